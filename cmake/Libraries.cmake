@@ -10,6 +10,7 @@ find_package(Freetype REQUIRED)
 find_package(glm REQUIRED)
 find_package(GTest REQUIRED)
 find_package(nlohmann_json REQUIRED)
+find_package(PNG REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(spdlog REQUIRED)
 
