@@ -1,0 +1,73 @@
+#include "engine/engine.h"
+
+#include <stdexcept>
+
+#include "engine/base/clock.h"
+#include "engine/base/fault.h"
+#include "engine/base/random.h"
+#include "engine/base/tasks.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/world.h"
+
+namespace brevanta {
+
+Engine::Engine(const EngineSettings& settings) : isRepeatable_(settings.virtualLaunch.has_value()) {
+    Run::Provide(std::make_unique<Faults>());
+    Run::Provide(std::make_unique<Assets>(settings.assetFolder));
+    Run::Provide(std::make_unique<Clock>(settings.virtualLaunch));
+    Run::Provide(std::make_unique<Random>(settings.seed));
+    Run::Provide(std::make_unique<Tasks>());
+}
+
+Engine::~Engine() {
+    Current<World>().Clear();
+    Current<Tasks>().WaitUntilIdle();
+}
+
+void Engine::Start(std::string_view scene) {
+    if (!Current<Scenes>().Load(scene)) throw std::invalid_argument("The first scene is not defined");
+    Current<Scenes>().Advance();
+    SetFocus(true);
+}
+
+void Engine::Step(double realSeconds) {
+    Clock& clock = Current<Clock>();
+    World& world = Current<World>();
+    Scheduler& scheduler = Current<Scheduler>();
+    Tasks& tasks = Current<Tasks>();
+
+    clock.Advance(realSeconds);
+    Current<Scenes>().Advance();
+    world.StartNewcomers();
+    if (isRepeatable_) tasks.WaitUntilIdle();
+    tasks.RunPosted();
+
+    while (clock.TakeFixedStep()) {
+        world.FixedUpdate();
+    }
+
+    Current<Input>().BeginFrame();
+    world.Update();
+    scheduler.ResumeDue();
+    world.LateUpdate();
+
+    scheduler.ResumeAtEndOfFrame();
+    world.StartNewcomers();
+    world.DestroyDoomed();
+}
+
+void Engine::SetFocus(bool hasFocus) {
+    if (hasFocus_ == hasFocus) return;
+    hasFocus_ = hasFocus;
+    if (!hasFocus) Current<Input>().ReleaseAll();
+    Current<World>().TellFocus(hasFocus);
+}
+
+void Engine::Quit() {
+    SetFocus(false);
+    Current<World>().TellQuit();
+}
+
+}  // namespace brevanta
