@@ -25,8 +25,8 @@ CapturedLog::~CapturedLog() {
 
 int CapturedLog::Count(std::string_view text) const {
     const std::scoped_lock lock(mutex_);
-    return static_cast<int>(
-        std::ranges::count_if(lines_, [text](const std::string& line) { return line.find(text) != line.npos; }));
+    return static_cast<int>(std::ranges::count_if(
+        lines_, [text](const std::string& line) { return line.find(text) != line.npos; }));
 }
 
 EngineTest::EngineTest() : engine(std::in_place, EngineSettings{.seed = 1, .virtualLaunch = kLaunch}) {
@@ -40,13 +40,17 @@ EngineTest::~EngineTest() {
     for (const std::string& fault : Current<Faults>().Take()) ADD_FAILURE() << fault;
 }
 
-void EngineTest::Build(const std::function<void()>& build) { Current<World>().Build(build); }
+void EngineTest::Build(const std::function<void()>& build) {
+    Current<World>().Build(build);
+}
 
 void EngineTest::Frames(int count) {
     for (int i = 0; i < count; ++i) engine->Step(kFrame);
 }
 
-void EngineTest::Wait(double seconds) { Frames(static_cast<int>(std::lround(seconds / kFrame))); }
+void EngineTest::Wait(double seconds) {
+    Frames(static_cast<int>(std::lround(seconds / kFrame)));
+}
 
 void EngineTest::Press(Vec2 position, int finger) {
     Current<Input>().Push(TouchEvent{Phase::Down, position, finger});
@@ -76,7 +80,8 @@ void EngineTest::Drag(Vec2 from, Vec2 to, int frames) {
 
 testing::AssertionResult IsNear(Vec2 actual, Vec2 expected, float tolerance) {
     if (glm::distance(actual, expected) <= tolerance) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << fmt::format("({}, {}) is not ({}, {})", actual.x, actual.y, expected.x, expected.y);
+    return testing::AssertionFailure()
+           << fmt::format("({}, {}) is not ({}, {})", actual.x, actual.y, expected.x, expected.y);
 }
 
 }  // namespace brevanta

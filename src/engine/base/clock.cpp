@@ -44,6 +44,8 @@ int Clock::UtcOffsetMinutes() const {
     return virtualLaunch_ ? 0 : static_cast<int>(LocalTime(std::time(nullptr)).tm_gmtoff / 60);
 }
 
-void Clock::ShiftCalendar(double seconds) { virtualLaunch_ = virtualLaunch_.value().AddSeconds(seconds); }
+void Clock::ShiftCalendar(double seconds) {
+    virtualLaunch_ = virtualLaunch_.value().AddSeconds(seconds);
+}
 
 }  // namespace brevanta

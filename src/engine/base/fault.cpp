@@ -18,7 +18,9 @@ void Faults::Report(std::string_view where, std::string_view what) {
     if (recent_.size() < kMostKept) recent_.push_back(std::move(line));
 }
 
-std::vector<std::string> Faults::Take() { return std::exchange(recent_, {}); }
+std::vector<std::string> Faults::Take() {
+    return std::exchange(recent_, {});
+}
 
 void ReportFault(std::string_view where, const std::exception& error) {
     Current<Faults>().Report(where, error.what());

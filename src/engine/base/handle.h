@@ -56,8 +56,9 @@ public:
     Handle(const Handle& other) : lifeline_(Lifeline::Hold(other.LifelineForCopy())) {}
     Handle(Handle&& other) noexcept : lifeline_(std::exchange(other.lifeline_, nullptr)) {}
     template <class Derived>
-        requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)
-    Handle(const Handle<Derived>& other) : Handle(other.Get()) {}
+    requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)
+        Handle(const Handle<Derived>& other)
+        : Handle(other.Get()) {}
     ~Handle() {
         if (lifeline_) Lifeline::Release(lifeline_);
     }

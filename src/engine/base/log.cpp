@@ -28,7 +28,8 @@ void Write(Level level, std::string_view line) {
     Output& output = TheOutput();
     const std::scoped_lock lock(output.mutex);
     if (output.reader) return output.reader(level, line);
-    constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
+    constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::info, spdlog::level::warn,
+                                                     spdlog::level::err};
     output.standardError.log(kLevels[static_cast<int>(level)], line);
 }
 

@@ -7,7 +7,9 @@
 namespace brevanta {
 namespace {
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 }  // namespace
 
@@ -22,7 +24,9 @@ Rect Affine::Bounds(const Rect& rect) const {
     return Rect::Around(Point(rect.Center()), glm::abs(x * size.x) + glm::abs(y * size.y));
 }
 
-bool Affine::IsInvertible() const { return std::isnormal(Cross(x, y)); }
+bool Affine::IsInvertible() const {
+    return std::isnormal(Cross(x, y));
+}
 
 Affine Affine::Inverse() const {
     if (!IsInvertible()) return {{0, 0}, {0, 0}, {0, 0}};
@@ -38,9 +42,13 @@ int SaturateToInt(double value) {
     return static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
 }
 
-Vec2 Rotated(Vec2 v, float degrees) { return Affine::From({0, 0}, degrees, {1, 1}).Direction(v); }
+Vec2 Rotated(Vec2 v, float degrees) {
+    return Affine::From({0, 0}, degrees, {1, 1}).Direction(v);
+}
 
-float SignedAngle(Vec2 from, Vec2 to) { return std::atan2(Cross(from, to), glm::dot(from, to)) / kRadiansPerDegree; }
+float SignedAngle(Vec2 from, Vec2 to) {
+    return std::atan2(Cross(from, to), glm::dot(from, to)) / kRadiansPerDegree;
+}
 
 Vec2 SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float deltaTime) {
     const float stiffness = 2 / std::max(smoothTime, 0.0001f);

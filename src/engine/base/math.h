@@ -27,7 +27,9 @@ struct Rect {
     [[nodiscard]] Vec2 Size() const { return max - min; }
     [[nodiscard]] Vec2 Center() const { return (min + max) / 2.f; }
     [[nodiscard]] bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
-    [[nodiscard]] bool Contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
+    [[nodiscard]] bool Contains(Vec2 p) const {
+        return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y;
+    }
     [[nodiscard]] Rect Intersection(const Rect& other) const {
         return {glm::max(min, other.min), glm::min(max, other.max)};
     }
@@ -56,11 +58,15 @@ struct Affine {
     /// A map that is not invertible gives one that takes every point to the origin.
     [[nodiscard]] Affine Inverse() const;
 
-    Affine operator*(const Affine& inner) const { return {Direction(inner.x), Direction(inner.y), Point(inner.origin)}; }
+    Affine operator*(const Affine& inner) const {
+        return {Direction(inner.x), Direction(inner.y), Point(inner.origin)};
+    }
 };
 
 /// Not-a-number counts as 0.
-inline float Clamp01(float value) { return value > 0 ? (value < 1 ? value : 1) : 0; }
+inline float Clamp01(float value) {
+    return value > 0 ? (value < 1 ? value : 1) : 0;
+}
 
 /// Truncates towards zero and stops at the ends of the range; not-a-number gives 0.
 int SaturateToInt(double value);

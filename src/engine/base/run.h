@@ -46,7 +46,8 @@ private:
 /// The run's T: the one that was provided, or else a default one, made on first use.
 template <class T>
 T& Current() {
-    if (Run::instance_<T>) [[likely]] return *Run::instance_<T>;
+    if (Run::instance_<T>) [[likely]]
+        return *Run::instance_<T>;
     if constexpr (std::is_default_constructible_v<T>) {
         return Run::Provide(std::make_unique<T>());
     } else {

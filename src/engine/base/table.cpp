@@ -13,7 +13,9 @@ namespace brevanta {
 Table::Table(Value value, std::string file, std::string key)
     : value_(std::move(value)), file_(std::move(file)), key_(std::move(key)) {}
 
-Table Table::Load(std::string_view path) { return Parse(Current<Assets>().Read(path), path); }
+Table Table::Load(std::string_view path) {
+    return Parse(Current<Assets>().Read(path), path);
+}
 
 Table Table::Parse(std::string_view text, std::string_view fileName) {
     try {
@@ -63,7 +65,9 @@ bool Table::Bool() const {
     return value_->get<bool>();
 }
 
-int Table::Int() const { return IntBetween(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()); }
+int Table::Int() const {
+    return IntBetween(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
 
 int Table::IntBetween(int min, int max) const {
     Expect(value_->is_number_integer(), "a whole number");
@@ -76,7 +80,9 @@ double Table::Number() const {
     return value_->get<double>();
 }
 
-float Table::Float() const { return static_cast<float>(Number()); }
+float Table::Float() const {
+    return static_cast<float>(Number());
+}
 
 std::string Table::String() const {
     Expect(value_->is_string(), "a text");

@@ -51,7 +51,9 @@ struct Tasks::State {
 
 Tasks::Tasks() : state_(std::make_unique<State>()) {}
 
-Tasks::~Tasks() { WaitUntilIdle(); }
+Tasks::~Tasks() {
+    WaitUntilIdle();
+}
 
 void Tasks::Start(std::string_view name, Job job) {
     const std::scoped_lock lock(state_->mutex);
@@ -59,7 +61,8 @@ void Tasks::Start(std::string_view name, Job job) {
     lane.waiting.push_back(std::move(job));
     ++state_->unfinished;
     if (!lane.worker.joinable()) {
-        lane.worker = std::jthread([state = state_.get(), &lane](const std::stop_token& stop) { state->Work(lane, stop); });
+        lane.worker = std::jthread(
+            [state = state_.get(), &lane](const std::stop_token& stop) { state->Work(lane, stop); });
     }
     state_->changed.notify_all();
 }

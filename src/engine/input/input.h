@@ -57,9 +57,9 @@ struct Pointer {
     bool wasCancelled = false;
 };
 
-/// What the player is doing, frame by frame. The window or a test pushes events; they take effect, in order, at
-/// the start of a frame. What follows a press or release of the primary pointer waits for the next frame, so
-/// that a quick tap is never lost.
+/// What the player is doing, frame by frame. The window or a test pushes events; they take effect, in order,
+/// at the start of a frame. What follows a press or release of the primary pointer waits for the next frame,
+/// so that a quick tap is never lost.
 class Input {
 public:
     void Push(InputEvent event) { queue_.push_back(std::move(event)); }

@@ -13,7 +13,9 @@ void Component::SetEnabled(bool enabled) {
     Current<World>().Reconcile({this});
 }
 
-void Component::Remove() { Current<World>().Doom(*this); }
+void Component::Remove() {
+    Current<World>().Doom(*this);
+}
 
 RoutineId Component::StartRoutine(Routine routine) {
     if (!owner_->IsActiveInHierarchy()) {
@@ -29,7 +31,9 @@ void Component::RestartRoutine(RoutineId& id, Routine routine) {
     id = StartRoutine(std::move(routine));
 }
 
-void Component::StopRoutine(RoutineId id) { Current<Scheduler>().Stop(id); }
+void Component::StopRoutine(RoutineId id) {
+    Current<Scheduler>().Stop(id);
+}
 
 void Component::StopAllRoutines() {
     if (std::exchange(state_.hasRoutines, false)) Current<Scheduler>().StopRoutinesOf(*this);

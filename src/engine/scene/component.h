@@ -12,8 +12,9 @@ namespace brevanta {
 
 class Object;
 
-/// One behaviour of a scene object. The engine makes the calls at the foot of this class; a component overrides
-/// those it needs. Cloning an object copies its components, so keep references to others in handles.
+/// One behaviour of a scene object. The engine makes the calls at the foot of this class; a component
+/// overrides those it needs. Cloning an object copies its components, so keep references to others in
+/// handles.
 class Component : public Tracked {
 public:
     [[nodiscard]] Object& Owner() const { return *owner_; }
@@ -27,8 +28,8 @@ public:
     /// Takes this component off its object at the end of the frame.
     void Remove();
 
-    /// Runs the routine up to its first wait at once. It ends when the object is deactivated, and does not start
-    /// on an inactive one.
+    /// Runs the routine up to its first wait at once. It ends when the object is deactivated, and does not
+    /// start on an inactive one.
     RoutineId StartRoutine(Routine routine);
     /// Stops the routine that `id` names, if any, and makes `id` name the new one.
     void RestartRoutine(RoutineId& id, Routine routine);
@@ -49,7 +50,8 @@ private:
 
     enum Phase { kFixedUpdate, kUpdate, kLateUpdate, kPhaseCount };
 
-    /// Once, when the object is first active. All that come to life together are created before any is enabled.
+    /// Once, when the object is first active. All that come to life together are created before any is
+    /// enabled.
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     /// Once, before the first frame in which the component is live.

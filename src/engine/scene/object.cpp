@@ -10,7 +10,12 @@
 namespace brevanta {
 
 Object::Object(const Object& original)
-    : Tracked(original), Transform(), name(original.name), tag(original.tag), layer(original.layer), isActive_(original.isActive_) {
+    : Tracked(original),
+      Transform(),
+      name(original.name),
+      tag(original.tag),
+      layer(original.layer),
+      isActive_(original.isActive_) {
     placement_ = original.placement_;
     for (const auto& component : original.components_) {
         if (!component->copy_) throw std::logic_error(TypeName(typeid(*component)) + " cannot be cloned");
@@ -23,7 +28,9 @@ Object::Object(const Object& original)
     }
 }
 
-Object& Object::Create(std::string name) { return Current<World>().OrTop(nullptr).AddChild(std::move(name)); }
+Object& Object::Create(std::string name) {
+    return Current<World>().OrTop(nullptr).AddChild(std::move(name));
+}
 
 Object& Object::AddChild(std::string childName) {
     Object& child = Adopt(std::unique_ptr<Object>(new Object(std::move(childName))));
@@ -44,7 +51,9 @@ Object& Object::Clone(Object* parent) const {
     return clone;
 }
 
-void Object::Destroy() { Current<World>().Doom(*this); }
+void Object::Destroy() {
+    Current<World>().Doom(*this);
+}
 
 void Object::DestroyAfter(float seconds) {
     Current<Scheduler>().CallAfter(*this, Seconds{seconds}, [this] { Destroy(); });
@@ -61,7 +70,9 @@ void Object::SetActive(bool active) {
     RefreshActivity();
 }
 
-Object& Object::Root() { return Parent() ? parent_->Root() : *this; }
+Object& Object::Root() {
+    return Parent() ? parent_->Root() : *this;
+}
 
 Object* Object::Find(std::string_view path) const {
     const std::size_t slash = path.find('/');
@@ -73,7 +84,9 @@ Object* Object::Find(std::string_view path) const {
     return nullptr;
 }
 
-std::string Object::Path() const { return Parent() ? parent_->Path() + "/" + name : name; }
+std::string Object::Path() const {
+    return Parent() ? parent_->Path() + "/" + name : name;
+}
 
 bool Object::IsInside(const Object& ancestor) const {
     return this == &ancestor || (parent_ && parent_->IsInside(ancestor));
@@ -98,7 +111,8 @@ void Object::SetParent(Object* parent, Keep keep) {
 
 int Object::SiblingIndex() const {
     const auto& siblings = parent_->children_;
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) - siblings.begin());
+    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) -
+                            siblings.begin());
 }
 
 void Object::SetSiblingIndex(int index) {
@@ -107,7 +121,9 @@ void Object::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + std::clamp(index, 0, parent_->ChildCount()), std::move(self));
 }
 
-void Object::SetAsLastSibling() { SetSiblingIndex(parent_->ChildCount()); }
+void Object::SetAsLastSibling() {
+    SetSiblingIndex(parent_->ChildCount());
+}
 
 Object& Object::Adopt(std::unique_ptr<Object> child) {
     child->parent_ = this;

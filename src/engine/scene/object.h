@@ -18,8 +18,8 @@ public:
     static Object& Create(std::string name);
     Object& AddChild(std::string name);
 
-    /// A copy of this object and all below it, as the last child of `parent` or at the top of the scene, with the
-    /// same local placement. Handles within the copy point into the copy.
+    /// A copy of this object and all below it, as the last child of `parent` or at the top of the scene, with
+    /// the same local placement. Handles within the copy point into the copy.
     Object& Clone(Object* parent) const;
 
     /// At the end of the frame. Until then its components get no more calls from the engine.
@@ -58,7 +58,8 @@ public:
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
 
-    /// On an active object the component is created and enabled at once, unless a `World::Build` is under way.
+    /// On an active object the component is created and enabled at once, unless a `World::Build` is under
+    /// way.
     template <class T, class... Args>
     T& Add(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);

@@ -7,8 +7,8 @@
 
 namespace brevanta {
 
-// What a routine can wait for, as in `co_yield Seconds{0.3f};`. Every wait but `EndOfFrame` lasts at least until
-// the next frame.
+// What a routine can wait for, as in `co_yield Seconds{0.3f};`. Every wait but `EndOfFrame` lasts at least
+// until the next frame.
 struct NextFrame {};
 struct EndOfFrame {};
 struct Seconds {
@@ -28,12 +28,14 @@ using Wait = std::variant<NextFrame, EndOfFrame, Seconds, RealSeconds, RoutineId
 
 /// A sequence of steps with waits between them, which does nothing until a component starts it.
 ///
-/// Take arguments by value and keep handles, not references, across a wait. For the sake of g++ 12, yield only
-/// in a statement of its own, and never make a capturing lambda a routine.
+/// Take arguments by value and keep handles, not references, across a wait. For the sake of g++ 12, yield
+/// only in a statement of its own, and never make a capturing lambda a routine.
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         template <class Reason>

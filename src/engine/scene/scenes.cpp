@@ -11,7 +11,9 @@ void Scenes::Define(std::string name, SceneDefinition definition) {
     definitions_.insert_or_assign(std::move(name), std::move(definition));
 }
 
-bool Scenes::Has(std::string_view name) const { return definitions_.contains(name); }
+bool Scenes::Has(std::string_view name) const {
+    return definitions_.contains(name);
+}
 
 bool Scenes::Load(std::string_view name) {
     if (!CheckKnown(name)) return false;

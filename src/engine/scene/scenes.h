@@ -30,8 +30,8 @@ struct SceneLoad {
     bool isDone = false;
 };
 
-/// The scenes by name, and the change from one to the next. A change takes place between two frames, so it may
-/// be asked for from anywhere.
+/// The scenes by name, and the change from one to the next. A change takes place between two frames, so it
+/// may be asked for from anywhere.
 class Scenes {
 public:
     void Define(std::string name, SceneDefinition definition);

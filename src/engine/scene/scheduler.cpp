@@ -33,7 +33,9 @@ struct Scheduler::Entry {
 Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
-RoutineId Scheduler::Start(const Tracked& owner, Routine routine) { return Launch(owner, std::move(routine), false); }
+RoutineId Scheduler::Start(const Tracked& owner, Routine routine) {
+    return Launch(owner, std::move(routine), false);
+}
 
 RoutineId Scheduler::CallAfter(const Tracked& owner, Wait wait, std::function<void()> call) {
     return Launch(owner, DelayedCall(wait, std::move(call)), true);
@@ -55,10 +57,13 @@ bool Scheduler::IsRunning(RoutineId id) const {
 }
 
 int Scheduler::Count() const {
-    return static_cast<int>(std::ranges::count_if(entries_, [](const auto& entry) { return entry->IsAlive(); }));
+    return static_cast<int>(
+        std::ranges::count_if(entries_, [](const auto& entry) { return entry->IsAlive(); }));
 }
 
-void Scheduler::ResumeDue() { ResumeWhere(&Scheduler::IsDue); }
+void Scheduler::ResumeDue() {
+    ResumeWhere(&Scheduler::IsDue);
+}
 
 void Scheduler::ResumeAtEndOfFrame() {
     ResumeWhere(&Scheduler::AwaitsEndOfFrame);
@@ -107,7 +112,8 @@ bool Scheduler::AwaitsEndOfFrame(const Entry& entry) const {
 }
 
 Scheduler::Entry* Scheduler::Find(RoutineId id) const {
-    const auto found = std::ranges::lower_bound(entries_, id.value, {}, [](const auto& entry) { return entry->id.value; });
+    const auto found =
+        std::ranges::lower_bound(entries_, id.value, {}, [](const auto& entry) { return entry->id.value; });
     return found != entries_.end() && (*found)->id == id ? found->get() : nullptr;
 }
 

@@ -9,17 +9,29 @@ namespace brevanta {
 Transform::Transform() = default;
 Transform::~Transform() = default;
 
-void Transform::SetPosition(Vec2 position) { SetLocalPosition(parent_->ToWorld().Inverse().Point(position)); }
+void Transform::SetPosition(Vec2 position) {
+    SetLocalPosition(parent_->ToWorld().Inverse().Point(position));
+}
 
-Vec2 Transform::WorldScale() const { return parent_ ? parent_->WorldScale() * placement_.scale : placement_.scale; }
+Vec2 Transform::WorldScale() const {
+    return parent_ ? parent_->WorldScale() * placement_.scale : placement_.scale;
+}
 
-float Transform::WorldRotation() const { return placement_.rotation + (parent_ ? parent_->WorldRotation() : 0); }
+float Transform::WorldRotation() const {
+    return placement_.rotation + (parent_ ? parent_->WorldRotation() : 0);
+}
 
-void Transform::SetWorldRotation(float degrees) { SetRotation(degrees - parent_->WorldRotation()); }
+void Transform::SetWorldRotation(float degrees) {
+    SetRotation(degrees - parent_->WorldRotation());
+}
 
-float Transform::WorldDepth() const { return placement_.depth + (parent_ ? parent_->WorldDepth() : 0); }
+float Transform::WorldDepth() const {
+    return placement_.depth + (parent_ ? parent_->WorldDepth() : 0);
+}
 
-void Transform::SetWorldDepth(float depth) { SetDepth(depth - parent_->WorldDepth()); }
+void Transform::SetWorldDepth(float depth) {
+    SetDepth(depth - parent_->WorldDepth());
+}
 
 void Transform::SetAnchors(Vec2 min, Vec2 max) {
     Change(placement_.anchorMin, min);
@@ -51,10 +63,13 @@ void Transform::Resolve() const {
 }
 
 Vec2 Transform::AnchorPoint() const {
-    const Vec2 anchor = placement_.anchorMin + (placement_.anchorMax - placement_.anchorMin) * placement_.pivot;
+    const Vec2 anchor =
+        placement_.anchorMin + (placement_.anchorMax - placement_.anchorMin) * placement_.pivot;
     return (anchor - parent_->Pivot()) * parent_->Size();
 }
 
-Vec2 Transform::AnchorSpan() const { return (placement_.anchorMax - placement_.anchorMin) * parent_->Size(); }
+Vec2 Transform::AnchorSpan() const {
+    return (placement_.anchorMax - placement_.anchorMin) * parent_->Size();
+}
 
 }  // namespace brevanta

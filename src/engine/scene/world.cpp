@@ -33,7 +33,9 @@ int CountBelow(const Object& parent) {
 
 }  // namespace
 
-World::World() : top_(new Object("")) { top_->isActiveInHierarchy_ = true; }
+World::World() : top_(new Object("")) {
+    top_->isActiveInHierarchy_ = true;
+}
 
 World::~World() = default;
 
@@ -49,9 +51,13 @@ void World::Build(const std::function<void()>& build) {
     if (openBuilds_ == 0) Reconcile(std::exchange(built_, {}));
 }
 
-Object* World::FindWithTag(std::string_view tag) const { return FindTagBelow(*top_, tag); }
+Object* World::FindWithTag(std::string_view tag) const {
+    return FindTagBelow(*top_, tag);
+}
 
-int World::ObjectCount() const { return CountBelow(*top_); }
+int World::ObjectCount() const {
+    return CountBelow(*top_);
+}
 
 void World::StartNewcomers() {
     while (!newcomers_.empty()) {
@@ -80,7 +86,8 @@ void World::DestroyDoomed() {
     }
     for (const Handle<Component>& component : ended) {
         if (!component) continue;
-        std::erase_if(component->Owner().components_, [&](const auto& other) { return component == other.get(); });
+        std::erase_if(component->Owner().components_,
+                      [&](const auto& other) { return component == other.get(); });
     }
 }
 
@@ -130,7 +137,8 @@ void World::Reconcile(Components components) {
     }
     for (const Handle<Component>& component : components) {
         Component::State& state = component->state_;
-        const bool live = state.isCreated && component->IsEnabled() && component->Owner().IsActiveInHierarchy();
+        const bool live =
+            state.isCreated && component->IsEnabled() && component->Owner().IsActiveInHierarchy();
         if (live && !state.isLive && !state.isDoomed) {
             Enable(*component);
         } else if (!live && state.isLive) {

@@ -16,8 +16,8 @@ public:
     World();
     ~World();
 
-    /// Runs `build` and only then brings to life what it made, so that a component finds its fields set when it
-    /// is created.
+    /// Runs `build` and only then brings to life what it made, so that a component finds its fields set when
+    /// it is created.
     void Build(const std::function<void()>& build);
 
     [[nodiscard]] const std::vector<std::unique_ptr<Object>>& Roots() const { return top_->Children(); }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace brevanta {
+
+class Texture;
+
+/// A picture in an atlas. Lengths are pixels of the drawing, from its lower left corner.
+struct Sprite {
+    /// Within its atlas.
+    std::string name;
+    std::shared_ptr<Texture> texture;
+    Vec2 size;
+    Vec2 pivot;
+    /// The part of the drawing that is not empty, which is all that the texture holds of it.
+    Rect content;
+    /// Where `content` lies in the texture, from 0 to 1: `min` goes with `content.min`.
+    Rect uv;
+    /// Left, bottom, right and top edges that keep their size when the picture is stretched.
+    Vec4 border;
+    /// The names of its moving parts, in drawing order; each is the sprite "<name>#<part>".
+    std::vector<std::string> parts;
+};
+
+using SpriteRef = std::shared_ptr<const Sprite>;
+
+/// The sprite "atlas/name" of the run. Throws `AssetError` when there is none.
+SpriteRef LoadSprite(std::string_view path);
+
+}  // namespace brevanta
