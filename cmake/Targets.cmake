@@ -8,10 +8,11 @@ function(brevanta_sources variable)
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-# brevanta_library(name FOLDERS folder... [PUBLIC library...] [PRIVATE library...])
+# brevanta_library(name FOLDERS folder... [PUBLIC library...] [PRIVATE library...]) leaves out a main.cpp.
 function(brevanta_library name)
     cmake_parse_arguments(arg "" "" "FOLDERS;PUBLIC;PRIVATE" ${ARGN})
     brevanta_sources(sources ${arg_FOLDERS})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC sanitizers ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
 endfunction()

@@ -26,9 +26,14 @@ bool Assets::Has(std::string_view path) const {
     return StaysInside(path) && fs::is_regular_file(fs::path(folder_) / path, ignored);
 }
 
+std::string Assets::Locate(std::string_view path) const {
+    std::string file = fs::path(folder_) / path;
+    if (!Has(path)) throw AssetError(fmt::format("The asset {} is missing", file));
+    return file;
+}
+
 std::string Assets::Read(std::string_view path) const {
-    const fs::path file = fs::path(folder_) / path;
-    if (!Has(path)) throw AssetError(fmt::format("The asset {} is missing", file.string()));
+    const fs::path file = Locate(path);
     std::string bytes(fs::file_size(file), '\0');
     if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
         throw AssetError(fmt::format("The asset {} cannot be read", file.string()));

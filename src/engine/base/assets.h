@@ -23,6 +23,8 @@ public:
     static std::string FolderBesideProgram();
 
     [[nodiscard]] bool Has(std::string_view path) const;
+    /// Where the file is, for what is read piece by piece. Throws `AssetError`.
+    [[nodiscard]] std::string Locate(std::string_view path) const;
     /// The file's bytes. Throws `AssetError`.
     [[nodiscard]] std::string Read(std::string_view path) const;
     /// The paths of the files in a folder, sorted.

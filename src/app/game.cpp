@@ -1,0 +1,37 @@
+#include "app/game.h"
+
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "scenes/scenes.h"
+
+namespace brevanta {
+namespace {
+
+void MakeFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        throw std::runtime_error(
+            fmt::format("The folder {} cannot be made: {}", folder.string(), error.message()));
+}
+
+void ProvideServices(const Folders& folders) {
+    MakeFolder(folders.data);
+    MakeFolder(folders.services);
+    Run::Provide(std::make_unique<Folders>(folders));
+}
+
+}  // namespace
+
+Game::Game(const GameOptions& options) : engine_(options.engine) {
+    ProvideServices(options.folders);
+    DefineScenes();
+}
+
+void Game::Start() {
+    engine_.Start("Loading");
+}
+
+}  // namespace brevanta
