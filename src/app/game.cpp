@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/folder_lock.h"
 #include "scenes/scenes.h"
 
 namespace brevanta {
@@ -19,6 +20,7 @@ void MakeFolder(const std::filesystem::path& folder) {
 
 void ProvideServices(const Folders& folders) {
     MakeFolder(folders.data);
+    Run::Provide(std::make_unique<FolderLock>(folders.data));
     MakeFolder(folders.services);
     Run::Provide(std::make_unique<Folders>(folders));
 }

@@ -42,6 +42,11 @@ int SaturateToInt(double value) {
     return static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
 }
 
+float SaturateToFloat(double value) {
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    return std::isnan(value) ? 0 : static_cast<float>(std::clamp(value, -kLargest, kLargest));
+}
+
 Vec2 Rotated(Vec2 v, float degrees) {
     return Affine::From({0, 0}, degrees, {1, 1}).Direction(v);
 }

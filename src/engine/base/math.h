@@ -70,6 +70,8 @@ inline float Clamp01(float value) {
 
 /// Truncates towards zero and stops at the ends of the range; not-a-number gives 0.
 int SaturateToInt(double value);
+/// Never infinite, and not-a-number gives 0.
+float SaturateToFloat(double value);
 
 Vec2 Rotated(Vec2 v, float degrees);
 

@@ -28,6 +28,12 @@ public:
         return *instance_<T>;
     }
 
+    /// The run's T if it has one by now; null otherwise, and outside a run.
+    template <class T>
+    static T* Find() {
+        return instance_<T>;
+    }
+
     template <class T>
     friend T& Current();
 
