@@ -29,15 +29,25 @@ int CapturedLog::Count(std::string_view text) const {
         lines_, [text](const std::string& line) { return line.find(text) != line.npos; }));
 }
 
-EngineTest::EngineTest() : engine(std::in_place, EngineSettings{.seed = 1, .virtualLaunch = kLaunch}) {
+EngineTest::EngineTest() {
+    StartEngine();
+}
+
+EngineTest::~EngineTest() {
+    StopEngine();
+}
+
+void EngineTest::StartEngine(DateTime launch) {
+    engine.emplace(EngineSettings{.seed = 1, .virtualLaunch = launch});
     Current<Scenes>().Define("Empty", {[] {}});
     engine->Start("Empty");
 }
 
-EngineTest::~EngineTest() {
+void EngineTest::StopEngine() {
     if (!engine) return;
     Current<World>().Clear();
     for (const std::string& fault : Current<Faults>().Take()) ADD_FAILURE() << fault;
+    engine.reset();
 }
 
 void EngineTest::Build(const std::function<void()>& build) {

@@ -40,6 +40,10 @@ protected:
     EngineTest();
     ~EngineTest() override;
 
+    // For a test of more than one run.
+    void StartEngine(DateTime launch = kLaunch);
+    void StopEngine();
+
     /// As a scene's builder does it: the components come to life when `build` has returned.
     static void Build(const std::function<void()>& build);
 

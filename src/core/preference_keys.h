@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+/// The keys of the preferences that saving depends on.
+namespace brevanta::preference {
+
+/// The backup copy of the player record, and its seconds of play.
+inline constexpr std::string_view kBackup = "SAVE_PLANB";
+inline constexpr std::string_view kBackupClock = "OnscreenTimer";
+/// The moment the factory was last left.
+inline constexpr std::string_view kFactoryOfflineTimer = "factoryOfflineTimer";
+inline constexpr std::string_view kUniqueId = "UNIQUEID";
+/// 1 once this install may upload its record to the cloud.
+inline constexpr std::string_view kCanSync = "CanSync";
+
+}  // namespace brevanta::preference
