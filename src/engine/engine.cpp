@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/anim/tween.h"
 #include "engine/base/clock.h"
 #include "engine/base/fault.h"
 #include "engine/base/random.h"
@@ -51,6 +52,7 @@ void Engine::Step(double realSeconds) {
     Current<Input>().BeginFrame();
     world.Update();
     scheduler.ResumeDue();
+    Current<Tweens>().Step();
     world.LateUpdate();
 
     scheduler.ResumeAtEndOfFrame();
