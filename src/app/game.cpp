@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "platform/folder_lock.h"
+#include "platform/stand_ins/stand_ins.h"
 #include "scenes/scenes.h"
 
 namespace brevanta {
@@ -29,6 +30,7 @@ void ProvideServices(const Folders& folders) {
 
 Game::Game(const GameOptions& options) : engine_(options.engine) {
     ProvideServices(options.folders);
+    ProvideStandIns(options.browser);
     DefineScenes();
 }
 

@@ -2,12 +2,15 @@
 
 #include "engine/engine.h"
 #include "platform/folders.h"
+#include "platform/link_opener.h"
 
 namespace brevanta {
 
 struct GameOptions {
     Folders folders;
     EngineSettings engine;
+    /// Without one, links are only recorded.
+    LinkOpener::Browser browser = {};
 };
 
 /// One run of Brevanta: the engine, with the game's services and scenes. The window and the playtest driver

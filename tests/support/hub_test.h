@@ -8,6 +8,7 @@
 #include "core/service_center.h"
 #include "engine/base/tasks.h"
 #include "platform/folders.h"
+#include "platform/stand_ins/stand_ins.h"
 #include "support/engine_test.h"
 #include "support/temporary_folder.h"
 
@@ -44,6 +45,7 @@ private:
     void StartHub(const std::function<void()>& prepare = {}) {
         brevanta::Run::Provide(std::make_unique<Folders>(folders));
         if (prepare) prepare();
+        ProvideStandIns();
         Object::Create("ServiceCenter").Add<ServiceCenter>();
     }
 };

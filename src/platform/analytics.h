@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace brevanta {
+
+/// A service that counts events by their name alone, and takes none before it is ready.
+class EventCounter {
+public:
+    virtual ~EventCounter() = default;
+
+    [[nodiscard]] virtual bool IsReady() const = 0;
+    virtual void LogEvent(std::string_view name) = 0;
+};
+
+/// The social network's app events.
+class SocialAppEvents : public EventCounter {};
+
+/// The event analytics service.
+class EventAnalytics : public EventCounter {};
+
+/// The service that levels, advertisements and payments are reported to.
+class ReportingAnalytics {
+public:
+    using Parameters = std::vector<std::pair<std::string, std::variant<int, std::string>>>;
+
+    virtual ~ReportingAnalytics() = default;
+
+    virtual void ReportEvent(std::string_view name, const Parameters& parameters) = 0;
+};
+
+/// The service that finds out what led to an install. The game only starts it.
+class Attribution {
+public:
+    virtual ~Attribution() = default;
+
+    virtual void Start(std::string_view developerKey, std::string_view appId) = 0;
+};
+
+}  // namespace brevanta

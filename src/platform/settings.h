@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace brevanta {
+
+/// The keys, ids and addresses that belong to whoever publishes the game. docs/settings.md describes them.
+struct Settings {
+    /// The shipped values, overridden by those of settings.json in the data folder. A mistake in that file is
+    /// logged and does not stop the game.
+    static Settings Load(const std::filesystem::path& dataFolder);
+
+    std::string packageId;
+    std::string attributionKey;
+    std::string siteAddress;
+    std::string storePageAddress;
+    std::string socialPageAddress;
+    std::string geolocationAddress;
+};
+
+}  // namespace brevanta

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/base/table.h"
+#include "platform/remote_settings.h"
+
+namespace brevanta {
+
+/// Remote settings from a JSON object in a file, read once at launch. A value of the wrong type counts as
+/// missing.
+class RemoteSettingsFile final : public RemoteSettings {
+public:
+    explicit RemoteSettingsFile(const std::filesystem::path& file);
+
+    [[nodiscard]] bool HasValues() const override { return values_.has_value(); }
+    [[nodiscard]] std::string GetString(std::string_view key, std::string_view fallback) const override;
+    [[nodiscard]] int GetInt(std::string_view key, int fallback) const override;
+
+private:
+    template <class T>
+    T Get(std::string_view key, T (Table::*read)() const, T fallback) const;
+
+    std::optional<Table> values_;
+};
+
+}  // namespace brevanta

@@ -1,0 +1,25 @@
+#include "platform/stand_ins/stand_ins.h"
+
+#include "engine/base/run.h"
+#include "platform/curl_http_client.h"
+#include "platform/folders.h"
+#include "platform/settings.h"
+#include "platform/stand_ins/local_analytics.h"
+#include "platform/stand_ins/notification_schedule.h"
+#include "platform/stand_ins/remote_settings_file.h"
+
+namespace brevanta {
+
+void ProvideStandIns(LinkOpener::Browser browser) {
+    const Folders& folders = Current<Folders>();
+    Run::Provide(std::make_unique<Settings>(Settings::Load(folders.data)));
+    Run::Provide(std::make_unique<LinkOpener>(std::move(browser)));
+    Run::Provide<HttpClient>(std::make_unique<CurlHttpClient>());
+    Run::Provide<RemoteSettings>(
+        std::make_unique<RemoteSettingsFile>(folders.services / "remote_settings.json"));
+    ProvideLocalAnalytics(folders.services / "analytics.log");
+    Run::Provide<LocalNotifications>(
+        std::make_unique<NotificationSchedule>(folders.data / "notifications.json"));
+}
+
+}  // namespace brevanta
