@@ -5,6 +5,7 @@
 
 #include "core/preference_keys.h"
 #include "core/record/time_text.h"
+#include "core/reminders.h"
 #include "core/storage/backup.h"
 #include "core/storage/data_provider_service.h"
 #include "core/storage/identity.h"
@@ -91,7 +92,7 @@ void ServiceCenter::OnUpdate() {
 
 void ServiceCenter::OnFocus(bool hasFocus) {
     IsFocus = hasFocus;
-    if (hasFocus) return;
+    if (hasFocus) return CancelReminders();
 
     // The scene's components have heard of it before us, so what they wrote is part of this save.
     fTimer = kBackupPeriod;
@@ -99,9 +100,11 @@ void ServiceCenter::OnFocus(bool hasFocus) {
     if (preferences.GetInt(preference::kCanSync) == 1) cloudUploadDue.Raise();
     IESave();
     preferences.Flush();
+    ScheduleReminders(Current<Clock>().Now());
 }
 
 void ServiceCenter::OnQuit() {
+    AnalyticTracking(TRACKINGEVENTS::Quit_Game);
     StampFactoryOfflineTimer();
 }
 

@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/analytics/tracking_events.h"
 #include "core/progression.h"
 #include "core/record/player_data.h"
 #include "core/service.h"
@@ -50,6 +52,14 @@ public:
 
     /// Notes the present as the moment the factory stopped, unless an earlier one is still to be paid for.
     void StampFactoryOfflineTimer();
+
+    /// Sends an event to the analytics services. Every "." of the name goes out as "_".
+    void AnalyticTracking(std::string_view eventName);
+    void AnalyticTracking(TRACKINGEVENTS event) { AnalyticTracking(EventName(event)); }
+    void AnalyticTracking(TUTORIALTRACKINGEVENTS event) { AnalyticTracking(EventName(event)); }
+
+    /// The player has pressed a notification's button.
+    void OnAction(const std::string& identifier);
 
     // The progression rules, applied to the record. None of them tells the tracking service.
     int CalculateHouseValueLevel(double value);
@@ -102,11 +112,14 @@ public:
     Event<> cloudUploadDue;
     /// The backup copy has been restored, and with it this step of the tutorial.
     Event<int> tutorialStepRestored;
+    /// The player has taken up the daily reminder's offer. The factory listens, to give the booster.
+    Event<> notificationRewardDue;
 
 private:
     static constexpr float kFirstBackupDelay = 5;
     static constexpr float kBackupPeriod = 10;
 
+    void OnInstanceCreate() override;
     void OnEnable() override;
     void OnUpdate() override;
     void OnFocus(bool hasFocus) override;
