@@ -15,7 +15,7 @@ find_package(PNG REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(spdlog REQUIRED)
 
-pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET egl glesv2)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)

@@ -7,10 +7,12 @@
 #include "engine/base/fault.h"
 #include "engine/base/random.h"
 #include "engine/base/tasks.h"
+#include "engine/gfx/canvas.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
+#include "engine/text/text.h"
 
 namespace brevanta {
 
@@ -49,14 +51,17 @@ void Engine::Step(double realSeconds) {
         world.FixedUpdate();
     }
 
+    Canvas::FitAll();
     Current<Input>().BeginFrame();
     world.Update();
     scheduler.ResumeDue();
     Current<Tweens>().Step();
     world.LateUpdate();
+    Canvas::FitAll();
 
     scheduler.ResumeAtEndOfFrame();
     world.StartNewcomers();
+    Text::LayOutAll();
     world.DestroyDoomed();
 }
 

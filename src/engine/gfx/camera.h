@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/base/color.h"
 #include "engine/base/math.h"
@@ -18,6 +19,8 @@ public:
 
     /// The live camera whose object has `kMainTag`, or null. Cheap enough for every frame.
     static Camera* Main();
+    /// Every camera that has come to life, live or not, in the order in which they draw.
+    static std::vector<Camera*> InDrawingOrder();
 
     [[nodiscard]] float Aspect() const;
     /// The viewport in screen pixels.
@@ -41,6 +44,9 @@ public:
     std::uint32_t layers = ~0u;
     /// While this is set the camera draws here, and not on the screen.
     std::shared_ptr<RenderTarget> target;
+
+private:
+    void OnCreate() override;
 };
 
 }  // namespace brevanta

@@ -8,6 +8,7 @@ namespace brevanta {
 
 /// The root of an interface: what lies below it is measured in pixels and drawn in tree order. A canvas below
 /// another takes that one's mode and camera, and only gives its part of the tree a sort order of its own.
+/// A canvas that is switched off hides all that lies below it.
 class Canvas : public Component {
 public:
     enum class Mode {
@@ -30,12 +31,22 @@ public:
     [[nodiscard]] Canvas& RootCanvas();
     /// From world positions below this canvas to screen points.
     [[nodiscard]] Affine WorldToScreen();
+    /// The camera through which it is seen; null for an overlay, and when there is none.
+    [[nodiscard]] Camera* ViewingCamera();
 
     Mode mode;
     /// Among the canvases and sprites of one camera, or among the overlays, the higher is drawn later.
     int sortOrder;
     /// For the modes `Camera` and `World`; the main camera when it is empty.
     Handle<Camera> camera;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { Fit(); }
+
+    [[nodiscard]] Canvas* Outer() const;
+    [[nodiscard]] bool IsShown() const;
+    void Fit();
 };
 
 /// Clips all that is drawn or hit below its object to the object's rectangle.
@@ -52,5 +63,8 @@ public:
 Affine LocalToScreen(const Object& object);
 /// The upright box around the object's rectangle, in screen pixels.
 Rect ScreenRect(const Object& object);
+/// The part of the screen in which the object can be seen: its camera's viewport, less what is clipped. Empty
+/// when it is inactive, faded out by a group, under a canvas that is switched off, or shown by no camera.
+Rect VisibleArea(const Object& object);
 
 }  // namespace brevanta

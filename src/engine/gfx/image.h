@@ -32,6 +32,10 @@ public:
     bool preserveAspect = false;
 
 private:
+    [[nodiscard]] Rect DrawnRect() const;
+    void DrawSlices(Painter& painter, const Rect& rect, const Rect& shown) const;
+    void DrawSector(Painter& painter, const Rect& rect) const;
+
     float fillAmount_ = 1;
 };
 

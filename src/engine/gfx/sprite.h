@@ -9,6 +9,7 @@
 
 namespace brevanta {
 
+class Bitmap;
 class Texture;
 
 /// A picture in an atlas. Lengths are pixels of the drawing, from its lower left corner.
@@ -26,11 +27,21 @@ struct Sprite {
     Vec4 border;
     /// The names of its moving parts, in drawing order; each is the sprite "<name>#<part>".
     std::vector<std::string> parts;
+    /// Whether it hides all that lies behind `content`.
+    bool isOpaque = false;
+
+    /// Where a point of the drawing lies in the texture.
+    [[nodiscard]] Vec2 UvAt(Vec2 point) const {
+        return uv.min + (point - content.min) / content.Size() * uv.Size();
+    }
 };
 
 using SpriteRef = std::shared_ptr<const Sprite>;
 
 /// The sprite "atlas/name" of the run. Throws `AssetError` when there is none.
 SpriteRef LoadSprite(std::string_view path);
+
+/// A sprite of the whole picture, with its pivot at the centre.
+SpriteRef MakeSprite(Bitmap picture);
 
 }  // namespace brevanta

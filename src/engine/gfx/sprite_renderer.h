@@ -18,6 +18,9 @@ public:
     SpriteRef sprite;
     bool flipX = false;
     bool flipY = false;
+
+private:
+    [[nodiscard]] Affine Placement() const;
 };
 
 }  // namespace brevanta

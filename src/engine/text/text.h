@@ -1,50 +1,23 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/gfx/drawable.h"
+#include "engine/text/text_layout.h"
+#include "engine/text/text_mesh.h"
 
 namespace brevanta {
-
-struct TextStyle {
-    /// In pixels.
-    float size = 32;
-    /// Where the text stands in its rectangle: x from 0 (left) to 1 (right), y from 0 (bottom) to 1 (top).
-    Vec2 alignment{0.5f, 0.5f};
-    /// Breaks lines at the rectangle's width.
-    bool wrap = false;
-    /// When above 0, a text that would leave its rectangle is made smaller, down to this size.
-    float minSize = 0;
-    float lineSpacing = 1;
-    /// Reads the tags color, b and size; otherwise they are shown as they are.
-    bool markup = true;
-    float outlineWidth = 0;
-
-    bool operator==(const TextStyle&) const = default;
-};
-
-/// A text as it is laid out, in its object's coordinates.
-struct TextLayout {
-    struct Line {
-        float top;
-        float height;
-    };
-
-    /// Where the cursor stands before each shown character, at the top of its line, and then after the last.
-    std::vector<Vec2> cursors;
-    std::vector<Line> lines;
-    /// Around all the lines.
-    Rect bounds;
-    /// The size that was used, after shrinking.
-    float size = 0;
-};
 
 /// UTF-8 text in its object's rectangle.
 class Text : public Graphic {
 public:
     explicit Text(std::string text = "", TextStyle textStyle = {});
+    Text(const Text& original);
+
+    /// Brings the layout of every live text up to date; a step of the engine's frame.
+    static void LayOutAll();
 
     [[nodiscard]] const std::string& GetText() const { return text_; }
     /// Costs next to nothing when the text is the same.
@@ -54,6 +27,9 @@ public:
 
     /// Up to date with the text, the style and the rectangle.
     const TextLayout& Layout();
+    /// The box around the part of the text that the player can see, in screen pixels. Nothing when it is
+    /// blank, not live, faded out, scaled to nothing, wholly clipped or off the screen.
+    [[nodiscard]] std::optional<Rect> VisibleRect();
 
     void Draw(Painter& painter) override;
 
@@ -68,6 +44,12 @@ protected:
 
 private:
     std::string text_;
+    bool hasTextChanged_ = true;
+    TextStyle laidOutStyle_;
+    Rect laidOutRect_;
+    TextLayout layout_;
+    /// Made when the layout is first drawn.
+    std::optional<TextMesh> mesh_;
 };
 
 }  // namespace brevanta
