@@ -48,8 +48,16 @@ public:
         }
     }
 
-    /// Tells of the end of something that they heard begin, also those that have been switched off since,
-    /// and forgets them.
+    /// Tells of the beginning of something, and forgets those that were switched off before their turn.
+    template <class Operation, class... Args>
+    void Begin(Operation operation, Args&&... args) {
+        for (Handle<Component>& component : std::exchange(components_, {})) {
+            if (!component || !component->IsLive()) continue;
+            Call(*components_.emplace_back(std::move(component)), operation, args...);
+        }
+    }
+
+    /// Tells of its end, also those that have been switched off since, and forgets them.
     template <class Operation, class... Args>
     void Dismiss(Operation operation, Args&&... args) {
         for (const Handle<Component>& component : std::exchange(components_, {})) {
