@@ -27,7 +27,7 @@ protected:
 
     /// An action that adds `what` to what was heard.
     auto Note(std::string what) {
-        return [this, what](auto...) { heard += (heard.empty() ? "" : " ") + what; };
+        return [this, what](const auto&...) { heard += (heard.empty() ? "" : " ") + what; };
     }
 
     /// What was heard since the last call.

@@ -10,17 +10,10 @@
 namespace brevanta {
 namespace {
 
-/// The sibling indices from the top of the scene down; comparing them gives the tree order.
-std::vector<int> PlaceInTree(const Object& object) {
-    std::vector<int> place = object.Parent() ? PlaceInTree(*object.Parent()) : std::vector<int>{};
-    place.push_back(object.SiblingIndex());
-    return place;
-}
-
 auto Nearness(const Collider* collider) {
     const Object& object = collider->Owner();
     const Drawable* drawable = object.Get<Drawable>();
-    return std::tuple(-object.WorldDepth(), drawable ? drawable->sortingOrder : 0, PlaceInTree(object));
+    return std::tuple(-object.WorldDepth(), drawable ? drawable->sortingOrder : 0, object.PlaceInTree());
 }
 
 template <class Test>
@@ -41,7 +34,7 @@ std::vector<Collider*> Physics::At(Vec2 worldPoint) const {
 
 std::vector<Collider*> Physics::Raycast(const Camera& camera, Vec2 screenPoint) const {
     std::vector<Collider*> hits = At(camera.ScreenToWorld(screenPoint));
-    std::erase_if(hits, [&](const Collider* hit) { return !camera.Shows(hit->Owner(), screenPoint); });
+    std::erase_if(hits, [&](const Collider* hit) { return !camera.ScreenAreaFor(hit->Owner().layer).Contains(screenPoint); });
     return hits;
 }
 
@@ -92,13 +85,15 @@ std::vector<Physics::Contact> Physics::FindContacts() const {
     if (triggers.empty()) return {};
 
     std::vector<std::pair<Collider*, Shape>> shapes;
-    for (const Handle<Collider>& collider : colliders_) shapes.emplace_back(collider.Get(), collider->WorldShape());
+    for (const Handle<Collider>& collider : colliders_)
+        shapes.emplace_back(collider.Get(), collider->WorldShape());
 
     std::vector<Contact> contacts;
     for (Collider* trigger : triggers) {
         const Shape own = trigger->WorldShape();
         for (const auto& [other, shape] : shapes) {
-            if (&other->Owner() != &trigger->Owner() && own.Overlaps(shape)) contacts.push_back({trigger, other});
+            if (&other->Owner() != &trigger->Owner() && own.Overlaps(shape))
+                contacts.push_back({trigger, other});
         }
     }
     return contacts;

@@ -19,7 +19,8 @@ struct Edge {
 
     [[nodiscard]] float DistanceTo(const Edge& other) const {
         if (Side(other.from) * Side(other.to) < 0 && other.Side(from) * other.Side(to) < 0) return 0;
-        return std::min({DistanceTo(other.from), DistanceTo(other.to), other.DistanceTo(from), other.DistanceTo(to)});
+        return std::min(
+            {DistanceTo(other.from), DistanceTo(other.to), other.DistanceTo(from), other.DistanceTo(to)});
     }
 
     Vec2 from;
@@ -35,7 +36,7 @@ Edge EdgeOf(const Shape& shape, std::size_t index) {
 Rect Shape::Bounds() const {
     if (corners.empty()) return {};
     Rect bounds{corners.front(), corners.front()};
-    for (const Vec2 corner : corners) bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
+    for (const Vec2& corner : corners) bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
     return {bounds.min - radius, bounds.max + radius};
 }
 

@@ -125,6 +125,12 @@ void Object::SetAsLastSibling() {
     SetSiblingIndex(parent_->ChildCount());
 }
 
+std::vector<int> Object::PlaceInTree() const {
+    std::vector<int> place = Parent() ? parent_->PlaceInTree() : std::vector<int>{};
+    place.push_back(SiblingIndex());
+    return place;
+}
+
 Object& Object::Adopt(std::unique_ptr<Object> child) {
     child->parent_ = this;
     child->Invalidate();

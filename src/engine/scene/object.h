@@ -25,6 +25,8 @@ public:
     /// At the end of the frame. Until then its components get no more calls from the engine.
     void Destroy();
     void DestroyAfter(float seconds);
+    /// `Destroy` has been called on this very object.
+    [[nodiscard]] bool IsDoomed() const { return isDoomed_; }
     /// Moves the object to the top of the scene and lets it survive scene loads.
     void KeepAcrossScenes();
 
@@ -57,6 +59,8 @@ public:
     /// Under a canvas, later siblings are drawn over earlier ones. The index is clamped.
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
+    /// The sibling indices from the top of the scene down; comparing them gives the tree order.
+    [[nodiscard]] std::vector<int> PlaceInTree() const;
 
     /// On an active object the component is created and enabled at once, unless a `World::Build` is under
     /// way.
@@ -124,6 +128,7 @@ private:
     bool isActive_ = true;
     bool isActiveInHierarchy_ = false;
     bool isKept_ = false;
+    bool isDoomed_ = false;
 };
 
 }  // namespace brevanta

@@ -183,6 +183,7 @@ void World::Doom(Component& component) {
 }
 
 void World::Doom(Object& object) {
+    object.isDoomed_ = true;
     doomedObjects_.emplace_back(object);
     object.ForEachComponent([this](Component& component) { Doom(component); });
 }

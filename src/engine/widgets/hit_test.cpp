@@ -47,19 +47,12 @@ struct Search {
     std::vector<Graphic*>& hits;
 };
 
-bool IsShownAt(Canvas& canvas, Vec2 screenPoint) {
-    const Canvas& root = canvas.RootCanvas();
-    if (root.mode == Canvas::Mode::Overlay) return true;
-    const Camera* camera = root.camera ? root.camera.Get() : Camera::Main();
-    return camera && camera->Shows(root.Owner(), screenPoint);
-}
-
 }  // namespace
 
 std::vector<Graphic*> GraphicsAt(Vec2 screenPoint) {
     std::vector<Graphic*> hits;
     for (Canvas* canvas : Canvas::InDrawingOrder()) {
-        if (!IsShownAt(*canvas, screenPoint)) continue;
+        if (!ViewportOf(canvas->Owner()).Contains(screenPoint)) continue;
         Search{canvas->WorldToScreen().Inverse().Point(screenPoint), hits}.Visit(canvas->Owner());
     }
     return hits;

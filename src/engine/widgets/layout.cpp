@@ -63,7 +63,8 @@ void LayoutRule::OnDisable() {
 
 Rect Layout::ChildrenRect() const {
     const Vec2 size = ChildrenSize();
-    const Vec2 corner = Vec2{padding.left, padding.bottom} + (Owner().Size() - padding.Total() - size) * alignment;
+    const Vec2 corner =
+        Vec2{padding.left, padding.bottom} + (Owner().Size() - padding.Total() - size) * alignment;
     return {corner, corner + size};
 }
 

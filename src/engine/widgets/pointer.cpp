@@ -92,7 +92,8 @@ void PointerRouter::Route() {
     const Input& input = Current<Input>();
     const Pointer& pointer = input.Primary();
     if (input.Wheel() != 0) {
-        Handlers<WheelHandler>::Nearest(InterfaceAt(pointer.position)).Tell(&WheelHandler::OnWheel, input.Wheel());
+        Handlers<WheelHandler>::Nearest(InterfaceAt(pointer.position))
+            .Tell(&WheelHandler::OnWheel, input.Wheel());
     }
     if (!pointer.isHeld && !pointer.wentUp) return;
 

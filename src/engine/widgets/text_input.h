@@ -2,9 +2,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/event.h"
 #include "engine/input/input.h"
+#include "engine/text/markup.h"
 #include "engine/text/text.h"
 #include "engine/widgets/pointer.h"
 
@@ -18,7 +20,7 @@ public:
     /// long text shrinks to fit.
     explicit TextInput(Text& label) : label_(label) {}
 
-    [[nodiscard]] std::string GetText() const;
+    [[nodiscard]] std::string GetText() const { return PlainText(characters_); }
     /// Leaves out control characters, broken UTF-8 and what is beyond the limit.
     void SetText(std::string_view text);
 
@@ -44,15 +46,16 @@ private:
 
     void Apply(Key key);
     void Apply(std::string_view typed);
+    void Insert(std::string_view text);
     void Erase(std::size_t index);
     void MoveCaret(std::size_t index);
+    void TellOfChange();
     void ShowText();
     void ShowCaret();
 
     Handle<Text> label_;
     Handle<Object> caret_;
-    /// Each in UTF-8.
-    std::vector<std::string> characters_;
+    std::vector<StyledChar> characters_;
     std::size_t caretIndex_ = 0;
     double caretMovedAt_ = 0;
 };

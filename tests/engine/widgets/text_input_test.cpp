@@ -48,7 +48,8 @@ TEST_F(TextInputTest, TakesTheKeyboardFromATapUntilEnterOrATapElsewhere) {
 
 TEST_F(TextInputTest, EditsWholeCharacters) {
     Tap(kSpot);
-    Type({Key::Backspace, Key::Left, "né€😀", Key::Delete, Key::Right, Key::Backspace, Key::Left, Key::Backspace});
+    Type({Key::Backspace, Key::Left, "né€😀", Key::Delete, Key::Right, Key::Backspace, Key::Left,
+          Key::Backspace});
     EXPECT_EQ(input.GetText(), "n€");
     Type({"<b>", Key::Home, Key::Delete, Key::End, "!"});
     EXPECT_EQ(label.ShownText(), "<b>€!");
