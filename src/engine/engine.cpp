@@ -9,10 +9,14 @@
 #include "engine/base/tasks.h"
 #include "engine/gfx/canvas.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider_presses.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/pointer.h"
 
 namespace brevanta {
 
@@ -49,15 +53,20 @@ void Engine::Step(double realSeconds) {
 
     while (clock.TakeFixedStep()) {
         world.FixedUpdate();
+        Current<Physics>().StepTriggers();
     }
 
     Canvas::FitAll();
     Current<Input>().BeginFrame();
+    // Colliders first: their handlers ask about the interface as the player saw it.
+    Current<ColliderPresses>().Route();
+    Current<PointerRouter>().Route();
     world.Update();
     scheduler.ResumeDue();
     Current<Tweens>().Step();
     world.LateUpdate();
     Canvas::FitAll();
+    LayoutRule::SettleAll();
 
     scheduler.ResumeAtEndOfFrame();
     world.StartNewcomers();

@@ -36,6 +36,10 @@ Rect Camera::PixelRect() const {
     return {viewport.min * whole, viewport.max * whole};
 }
 
+Rect Camera::ScreenAreaFor(int layer) const {
+    return IsLive() && !target && (layers >> layer & 1) ? PixelRect() : Rect{};
+}
+
 Affine Camera::WorldToScreen() const {
     const Rect pixels = PixelRect();
     const float scale = pixels.Size().y / 2 / orthographicSize;

@@ -25,6 +25,8 @@ public:
     [[nodiscard]] float Aspect() const;
     /// The viewport in screen pixels.
     [[nodiscard]] Rect PixelRect() const;
+    /// The same, but empty unless the camera now shows this layer on the screen.
+    [[nodiscard]] Rect ScreenAreaFor(int layer) const;
     [[nodiscard]] Affine WorldToScreen() const;
     [[nodiscard]] Vec2 WorldToScreen(Vec2 point) const { return WorldToScreen().Point(point); }
     [[nodiscard]] Vec2 ScreenToWorld(Vec2 point) const { return WorldToScreen().Inverse().Point(point); }

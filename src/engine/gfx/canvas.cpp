@@ -18,27 +18,11 @@ Affine ViewOf(const Camera* camera) {
     return {{kPixelsPerUnit, 0}, {0, kPixelsPerUnit}, kScreen.Center()};
 }
 
-std::vector<int> PlaceInTree(const Object& object) {
-    std::vector<int> place = object.Parent() ? PlaceInTree(*object.Parent()) : std::vector<int>{};
-    place.push_back(object.SiblingIndex());
-    return place;
-}
-
 auto DrawingRank(Canvas& canvas) {
     const Canvas& root = canvas.RootCanvas();
     const Camera* camera = canvas.ViewingCamera();
     const bool isOverlay = root.mode == Canvas::Mode::Overlay;
     return std::tuple(isOverlay, camera ? camera->order : 0, canvas.sortOrder, -root.Owner().WorldDepth());
-}
-
-/// The part of the screen that is given to whatever shows the object, whether or not it is clipped.
-Rect ViewportOf(const Object& object) {
-    Canvas* canvas = object.GetInParents<Canvas>();
-    if (canvas && canvas->RootCanvas().mode == Canvas::Mode::Overlay) return kScreen;
-    const Camera* camera = canvas ? canvas->ViewingCamera() : Camera::Main();
-    const int layer = canvas ? canvas->Owner().layer : object.layer;
-    if (!camera || !camera->IsLive() || camera->target || !(camera->layers >> layer & 1)) return {};
-    return camera->PixelRect().Intersection(kScreen);
 }
 
 }  // namespace
@@ -50,7 +34,7 @@ std::vector<Canvas*> Canvas::InDrawingOrder() {
     }
     std::ranges::sort(ranked, [](const auto& a, const auto& b) {
         if (a.first != b.first) return a.first < b.first;
-        return PlaceInTree(a.second->Owner()) < PlaceInTree(b.second->Owner());
+        return a.second->Owner().PlaceInTree() < b.second->Owner().PlaceInTree();
     });
     std::vector<Canvas*> canvases;
     for (const auto& [rank, canvas] : ranked) canvases.push_back(canvas);
@@ -119,6 +103,14 @@ Affine LocalToScreen(const Object& object) {
 
 Rect ScreenRect(const Object& object) {
     return LocalToScreen(object).Bounds(object.LocalRect());
+}
+
+Rect ViewportOf(const Object& object) {
+    Canvas* canvas = object.GetInParents<Canvas>();
+    if (canvas && canvas->RootCanvas().mode == Canvas::Mode::Overlay) return kScreen;
+    const Camera* camera = canvas ? canvas->ViewingCamera() : Camera::Main();
+    const int layer = canvas ? canvas->Owner().layer : object.layer;
+    return camera ? camera->ScreenAreaFor(layer).Intersection(kScreen) : Rect{};
 }
 
 Rect VisibleArea(const Object& object) {

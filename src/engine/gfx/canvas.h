@@ -63,6 +63,8 @@ public:
 Affine LocalToScreen(const Object& object);
 /// The upright box around the object's rectangle, in screen pixels.
 Rect ScreenRect(const Object& object);
+/// The part of the screen that is given to whatever shows the object, whether or not it is clipped.
+Rect ViewportOf(const Object& object);
 /// The part of the screen in which the object can be seen: its camera's viewport, less what is clipped. Empty
 /// when it is inactive, faded out by a group, under a canvas that is switched off, or shown by no camera.
 Rect VisibleArea(const Object& object);

@@ -34,7 +34,9 @@ std::vector<Collider*> Physics::At(Vec2 worldPoint) const {
 
 std::vector<Collider*> Physics::Raycast(const Camera& camera, Vec2 screenPoint) const {
     std::vector<Collider*> hits = At(camera.ScreenToWorld(screenPoint));
-    std::erase_if(hits, [&](const Collider* hit) { return !camera.ScreenAreaFor(hit->Owner().layer).Contains(screenPoint); });
+    std::erase_if(hits, [&](const Collider* hit) {
+        return !camera.ScreenAreaFor(hit->Owner().layer).Contains(screenPoint);
+    });
     return hits;
 }
 
