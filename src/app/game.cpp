@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "core/scene_names.h"
 #include "platform/folder_lock.h"
 #include "platform/stand_ins/stand_ins.h"
 #include "scenes/scenes.h"
@@ -35,7 +36,7 @@ Game::Game(const GameOptions& options) : engine_(options.engine) {
 }
 
 void Game::Start() {
-    engine_.Start("Loading");
+    engine_.Start(scene::kLoading);
 }
 
 }  // namespace brevanta

@@ -1,12 +1,16 @@
 #include "scenes/scenes.h"
 
+#include "core/scene_names.h"
 #include "engine/base/run.h"
-#include "engine/scene/scenes.h"
+#include "scenes/factory/factory_scene.h"
+#include "scenes/loading_scene.h"
 
 namespace brevanta {
 
 void DefineScenes() {
-    Current<Scenes>().Define("Loading", {[] {}});
+    Scenes& scenes = Current<Scenes>();
+    scenes.Define(scene::kLoading, LoadingScene());
+    scenes.Define(scene::kFactory, FactoryScene());
 }
 
 }  // namespace brevanta

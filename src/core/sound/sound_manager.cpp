@@ -1,5 +1,9 @@
 #include "core/sound/sound_manager.h"
 
+#include <utility>
+
+#include "engine/base/clock.h"
+
 #include "engine/scene/object.h"
 
 namespace brevanta {
@@ -10,7 +14,10 @@ void SoundManager::SetMuteMusic(bool mute) {
 }
 
 void SoundManager::PlaySoundEfx(const AudioClipRef& clip) {
-    if (!_muteSound) soundAudioSource->PlayOneShot(clip);
+    if (_muteSound) return;
+    const std::int64_t frame = Current<Clock>().Frame();
+    const auto [last, isFirstTime] = lastPlayedFrame_.try_emplace(clip, frame);
+    if (isFirstTime || std::exchange(last->second, frame) != frame) soundAudioSource->PlayOneShot(clip);
 }
 
 void SoundManager::CreateMusicTheme(const Playlist& list, std::size_t index) {

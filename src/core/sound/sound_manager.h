@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <vector>
 
 #include "core/single_instance.h"
@@ -20,6 +22,7 @@ public:
     /// Muted music runs on unheard.
     void SetMuteMusic(bool mute);
 
+    /// Effects may overlap, but one that is asked for twice in a frame sounds once, and not twice as loud.
     void PlaySoundEfx(const AudioClipRef& clip);
     void PlayButtonSound() { PlaySoundEfx(buttonSound); }
     void PlayGetCoinSound() { PlaySoundEfx(getCoinSound); }
@@ -74,6 +77,7 @@ public:
 private:
     bool _muteSound = false;
     bool _muteMusic = false;
+    std::map<AudioClipRef, std::int64_t> lastPlayedFrame_;
 };
 
 /// A sound player with its three sources, on an object of its own.

@@ -1,0 +1,48 @@
+#include "scenes/factory/factory_scene.h"
+
+#include "engine/gfx/atlas.h"
+#include "engine/gfx/canvas.h"
+#include "engine/gfx/sprite_renderer.h"
+#include "factory/factory_scene_ui.h"
+#include "ui/kit/kit.h"
+
+namespace brevanta {
+namespace {
+
+enum SortOrder { kBackground, kGrounds, kInterface };
+
+FactoryStage AddStage() {
+    Object& cameraObject = Object::Create("Main Camera");
+    cameraObject.tag = Camera::kMainTag;
+    Camera& camera = cameraObject.Add<Camera>();
+
+    Object::Create("Background").Add<SpriteRenderer>(LoadSprite("background1/background")).sortingOrder =
+        kBackground;
+    Object& grounds = Object::Create("Grounds").Add<Canvas>(Canvas::Mode::World, kGrounds).Owner();
+
+    Object& screen = Object::Create("FactorySceneUI").Add<Canvas>(Canvas::Mode::Camera, kInterface).Owner();
+    const FactoryStage stage{screen.Add<FactorySceneUI>(),
+                             camera,
+                             grounds,
+                             kit::Layer(screen, "Hud"),
+                             kit::Layer(screen, "Popups"),
+                             kit::Layer(screen, "Dialogs")};
+    stage.controller.effects = kit::Layer(screen, "Effects");
+    return stage;
+}
+
+void Build() {
+    AddStage();
+}
+
+}  // namespace
+
+SceneDefinition FactoryScene() {
+    SceneDefinition scene{Build};
+    for (const char* atlas : {"factory", "machines"}) {
+        scene.preparations.emplace_back([atlas] { Current<Atlases>().Prefetch(atlas); });
+    }
+    return scene;
+}
+
+}  // namespace brevanta

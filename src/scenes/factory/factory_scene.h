@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/gfx/camera.h"
+#include "engine/scene/scenes.h"
+
+namespace brevanta {
+
+class FactorySceneUI;
+
+/// What the builders of the factory's screens hang their objects on.
+struct FactoryStage {
+    FactorySceneUI& controller;
+    Camera& camera;
+    /// A canvas that lies on the map, measured in the map's pixels from its centre.
+    Object& grounds;
+
+    // The layers of the interface, from the bottom up.
+    Object& hud;
+    Object& popups;
+    /// Questions and rewards, which may come up over a popup.
+    Object& dialogs;
+};
+
+SceneDefinition FactoryScene();
+
+}  // namespace brevanta

@@ -1,0 +1,52 @@
+#include "scenes/loading_scene.h"
+
+#include "core/analytics/my_appflyer.h"
+#include "core/analytics/remote_setting_consumer.h"
+#include "core/service_center.h"
+#include "core/sound/sound_manager.h"
+#include "engine/gfx/canvas.h"
+#include "ui/game_loading.h"
+#include "ui/kit/kit.h"
+
+namespace brevanta {
+namespace {
+
+using namespace kit;
+
+void AddServices() {
+    Object::Create("ServiceCenter").Add<ServiceCenter>();
+    AddSoundManager();
+
+    Object& startUp = Object::Create("StartUp");
+    startUp.Add<MyAppflyer>();
+    startUp.Add<RemoteSettingConsumer>();
+}
+
+void AddTitle() {
+    Object& screen = Object::Create("GameLoading").Add<Canvas>().Owner();
+    Picture(screen, "Background", "title/background");
+    Bob(Picture(screen, "Cloud1", "title/cloud_1", {{660, 410}}).Owner(), {110, 0}, 9);
+    Bob(Picture(screen, "Cloud2", "title/cloud_2", {{-540, 300}}).Owner(), {-90, 0}, 7);
+
+    Object& logo = Bob(Picture(screen, "Logo", "title/logo", {{0, 314}}).Owner(), {0, 12}, 1.6f);
+    Effect(logo, "Twinkle", Twinkle({900, 220}));
+
+    Caption(screen, "Motto", "Make it. Ship it. Make it home.", {{0, 164}, {900, 60}, kBottom}, {44});
+    const BarParts bar = Bar(screen, "progressBar", Tint::Orange, {{0, 90}, {900, 56}, kBottom});
+    Caption(bar.root, "Text", "Loading...", {.size = {400, 48}}, {30});
+
+    PowerBar& progressBar = bar.root.Add<PowerBar>();
+    progressBar.bar = bar.fill;
+    screen.Add<GameLoading>().progressBar = progressBar;
+}
+
+}  // namespace
+
+SceneDefinition LoadingScene() {
+    return {[] {
+        AddServices();
+        AddTitle();
+    }};
+}
+
+}  // namespace brevanta

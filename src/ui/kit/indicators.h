@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/kit/basics.h"
+
+namespace brevanta::kit {
+
+struct BarParts {
+    /// The trough, on which a power bar can go.
+    Object& root;
+    /// Filled from the left, where its pivot is.
+    Image& fill;
+    /// Null unless it was asked for.
+    Text* text;
+};
+enum class BarText { Without, With };
+/// Looks best about 40 high.
+BarParts Bar(Object& parent, std::string name, Tint tint, const Place& place,
+             BarText text = BarText::Without);
+
+/// An icon on the left end of a pill, and the amount, which is named `name` and is a child of "<name>Pill".
+Text& AmountPill(Object& parent, const std::string& name, std::string_view icon, const Place& place);
+/// An icon and an amount beside it, on paper. The amount is named `name` and is a child of "<name>Box".
+Text& Amount(Object& parent, const std::string& name, std::string_view icon, const Place& place);
+
+/// A throbbing red mark on its parent's upper right corner. Its first child is the caption "Text".
+Object& Badge(Object& parent, std::string name, std::string text = "!");
+/// A green tick on its parent's upper right corner.
+Object& Tick(Object& parent, std::string name);
+
+/// A face in a round frame. The face is the image that is returned, named `name`; the frame is its child.
+Image& Avatar(Object& parent, std::string name, std::string_view sprite, const Place& place);
+
+}  // namespace brevanta::kit
