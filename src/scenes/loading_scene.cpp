@@ -34,10 +34,7 @@ void AddTitle() {
     Caption(screen, "Motto", "Make it. Ship it. Make it home.", {{0, 164}, {900, 60}, kBottom}, {44});
     const BarParts bar = Bar(screen, "progressBar", Tint::Orange, {{0, 90}, {900, 56}, kBottom});
     Caption(bar.root, "Text", "Loading...", {.size = {400, 48}}, {30});
-
-    PowerBar& progressBar = bar.root.Add<PowerBar>();
-    progressBar.bar = bar.fill;
-    screen.Add<GameLoading>().progressBar = progressBar;
+    screen.Add<GameLoading>().progressBar = Drive<PowerBar>(bar);
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "ui/kit/basics.h"
+#include "ui/power_bars.h"
 
 namespace brevanta::kit {
 
 struct BarParts {
-    /// The trough, on which a power bar can go.
+    /// The trough.
     Object& root;
     /// Filled from the left, where its pivot is.
     Image& fill;
@@ -16,6 +17,17 @@ enum class BarText { Without, With };
 /// Looks best about 40 high.
 BarParts Bar(Object& parent, std::string name, Tint tint, const Place& place,
              BarText text = BarText::Without);
+
+/// Puts a power bar of this kind on a bar: `Drive<PowerBar2>(Bar(...))`.
+template <class Kind>
+Kind& Drive(const BarParts& parts) {
+    // That kind changes the width instead.
+    if (std::is_same_v<Kind, PowerBar2>) parts.fill.fill = Image::Fill::None;
+    Kind& bar = parts.root.Add<Kind>();
+    bar.bar = parts.fill;
+    bar.barText = parts.text;
+    return bar;
+}
 
 /// An icon on the left end of a pill, and the amount, which is named `name` and is a child of "<name>Pill".
 Text& AmountPill(Object& parent, const std::string& name, std::string_view icon, const Place& place);
