@@ -23,6 +23,7 @@ public:
     static std::vector<Camera*> InDrawingOrder();
 
     [[nodiscard]] float Aspect() const;
+    [[nodiscard]] bool ShowsLayer(int layer) const { return (layers >> layer & 1) != 0; }
     /// The viewport in screen pixels.
     [[nodiscard]] Rect PixelRect() const;
     /// The same, but empty unless the camera now shows this layer on the screen.

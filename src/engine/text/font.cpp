@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -9,6 +10,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include <stb_truetype.h>
 
 #include "engine/base/assets.h"
 #include "engine/base/run.h"
@@ -96,12 +98,16 @@ struct Font::State {
     FT_Face face = nullptr;
     float emsPerUnit = 0;
     std::unordered_map<char32_t, Glyph> glyphs;
+    /// The font keeps its kerning in an OpenType table, which FreeType does not read.
+    stbtt_fontinfo kerningReader{};
+    std::unordered_map<std::uint64_t, float> kernings;
 };
 
 Font::Font() : state_(std::make_unique<State>()) {
     const auto* bytes = reinterpret_cast<const FT_Byte*>(state_->file.data());
     if (FT_Init_FreeType(&state_->library) != 0 ||
-        FT_New_Memory_Face(state_->library, bytes, std::ssize(state_->file), 0, &state_->face) != 0) {
+        FT_New_Memory_Face(state_->library, bytes, std::ssize(state_->file), 0, &state_->face) != 0 ||
+        !stbtt_InitFont(&state_->kerningReader, bytes, 0)) {
         State::ThrowDamaged();
     }
     state_->emsPerUnit = 1.f / state_->face->units_per_EM;
@@ -125,9 +131,12 @@ const Font::Glyph& Font::GlyphOf(char32_t code) {
 }
 
 float Font::Kerning(const Glyph& left, const Glyph& right) {
-    FT_Vector kerning{};
-    FT_Get_Kerning(state_->face, left.index, right.index, FT_KERNING_UNSCALED, &kerning);
-    return static_cast<float>(kerning.x) * state_->emsPerUnit;
+    const auto [entry, isNew] = state_->kernings.try_emplace(std::uint64_t{left.index} << 32 | right.index);
+    if (isNew) {
+        entry->second =
+            stbtt_GetGlyphKernAdvance(&state_->kerningReader, left.index, right.index) * state_->emsPerUnit;
+    }
+    return entry->second;
 }
 
 std::vector<Font::Segment> Font::Outline(const Glyph& glyph) {
