@@ -76,6 +76,7 @@ Json Describe(const Sprite& sprite, const Cutout& cutout, std::size_t page, Rect
                   {"offset", Numbers(Point{cutout.x / scale, cutout.y / scale})},
                   {"pivot", Numbers(sprite.pivot)}};
     if (sprite.HasBorder()) entry["border"] = Numbers(*sprite.drawing->StretchBorder());
+    if (cutout.image.IsOpaque()) entry["opaque"] = true;
     if (sprite.HasParts()) {
         for (const Drawing::Part& part : sprite.drawing->Parts()) entry["parts"].push_back(part.name);
     }

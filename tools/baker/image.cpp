@@ -27,6 +27,10 @@ Rect Image::VisibleRect(int margin) const {
     return {left, top, std::min(right + margin, width) - left, std::min(bottom + margin, height) - top};
 }
 
+bool Image::IsOpaque() const {
+    return std::ranges::all_of(texels, [](Color texel) { return texel.a == 255; });
+}
+
 Image Image::Cropped(Rect rect) const {
     Image result(rect.width, rect.height);
     for (int y = 0; y < rect.height; ++y) std::copy_n(&At(rect.x, rect.y + y), rect.width, &result.At(0, y));

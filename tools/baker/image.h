@@ -29,6 +29,8 @@ struct Image {
     /// It is one texel if there is nothing to see.
     [[nodiscard]] Rect VisibleRect(int margin) const;
 
+    [[nodiscard]] bool IsOpaque() const;
+
     [[nodiscard]] Image Cropped(Rect rect) const;
 
     /// Copies `source` to (x, y) and repeats its edges outwards until they fill `cell`.
