@@ -5,6 +5,7 @@
 #include "core/service_center.h"
 #include "core/sound/sound_manager.h"
 #include "engine/gfx/canvas.h"
+#include "scenes/notification_banner_screen.h"
 #include "ui/game_loading.h"
 #include "ui/kit/kit.h"
 
@@ -16,6 +17,7 @@ using namespace kit;
 void AddServices() {
     Object::Create("ServiceCenter").Add<ServiceCenter>();
     AddSoundManager();
+    AddNotificationBanner();
 
     Object& startUp = Object::Create("StartUp");
     startUp.Add<MyAppflyer>();
