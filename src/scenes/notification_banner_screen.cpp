@@ -18,11 +18,11 @@ void AddNotificationBanner() {
     NotificationBanner& banner = overlay.Add<NotificationBanner>();
     banner.loadingScene = scene::kLoading;
 
-    Object& panel = Panel(overlay, "panel", {{0, -130}, {1120, 210}, kTop}).Owner();
+    Object& panel = Panel(overlay, "panel", {{0, -130}, {960, 210}, kTop}).Owner();
     banner.panel = panel;
     Picture(panel, "Icon", "kit/notify_icon_big", {{112, 3}, {128, 128}, kLeft});
-    banner.titleText = Label(panel, "titleText", "", {{490, 46}, {580, 48}, kLeft}, {38, kLeft});
-    banner.messageText = Paragraph(panel, "messageText", "", {{490, -20}, {580, 80}, kLeft}, {30, kTopLeft});
+    banner.titleText = Label(panel, "titleText", "", {{410, 46}, {420, 48}, kLeft}, {38, kLeft});
+    banner.messageText = Paragraph(panel, "messageText", "", {{410, -20}, {420, 80}, kLeft}, {30, kTopLeft});
 
     Button& action = TextButton(panel, "actionButton", "", Tint::Green, {{-180, 0}, {240, 96}, kRight});
     action.onClick.Bind(banner, &NotificationBanner::PressAction);
