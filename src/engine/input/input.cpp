@@ -18,6 +18,10 @@ std::optional<Key> KeyNamed(std::string_view name) {
     return std::nullopt;
 }
 
+void Input::Push(InputEvent event) {
+    queue_.push_back(std::move(event));
+}
+
 void Input::ReleaseAll() {
     queue_.clear();
     heldKeys_.reset();

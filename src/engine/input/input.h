@@ -62,7 +62,7 @@ struct Pointer {
 /// so that a quick tap is never lost.
 class Input {
 public:
-    void Push(InputEvent event) { queue_.push_back(std::move(event)); }
+    void Push(InputEvent event);
     /// Lets go of everything, as when the window loses focus.
     void ReleaseAll();
     void BeginFrame();
