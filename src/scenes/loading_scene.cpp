@@ -6,6 +6,7 @@
 #include "core/sound/sound_manager.h"
 #include "engine/gfx/canvas.h"
 #include "scenes/notification_banner_screen.h"
+#include "scenes/overlay.h"
 #include "ui/game_loading.h"
 #include "ui/kit/kit.h"
 
@@ -45,6 +46,7 @@ SceneDefinition LoadingScene() {
     return {[] {
         AddServices();
         AddTitle();
+        AddOverlay();
     }};
 }
 

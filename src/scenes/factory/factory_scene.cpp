@@ -4,6 +4,7 @@
 #include "engine/gfx/canvas.h"
 #include "engine/gfx/sprite_renderer.h"
 #include "factory/factory_scene_ui.h"
+#include "ui/cameras/camera_panning.h"
 #include "ui/kit/kit.h"
 
 namespace brevanta {
@@ -11,10 +12,14 @@ namespace {
 
 enum SortOrder { kBackground, kGrounds, kInterface };
 
+/// How far the map reaches beyond the screen on each side, in world units.
+constexpr Vec2 kPanReach{5.4f, 4.1f};
+
 FactoryStage AddStage() {
     Object& cameraObject = Object::Create("Main Camera");
     cameraObject.tag = Camera::kMainTag;
     Camera& camera = cameraObject.Add<Camera>();
+    cameraObject.Add<CameraPanning>()._clampCameraPos = {-kPanReach, kPanReach};
 
     Object::Create("Background").Add<SpriteRenderer>(LoadSprite("background1/background")).sortingOrder =
         kBackground;
