@@ -30,3 +30,8 @@ if(BREVANTA_SANITIZE)
                                                 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     target_link_options(sanitizers INTERFACE -fsanitize=${BREVANTA_SANITIZE})
 endif()
+
+# Editors look for the compile commands at the top. The first build folder to be configured supplies them.
+if(CMAKE_EXPORT_COMPILE_COMMANDS AND NOT EXISTS ${PROJECT_SOURCE_DIR}/compile_commands.json)
+    file(CREATE_LINK ${PROJECT_BINARY_DIR}/compile_commands.json ${PROJECT_SOURCE_DIR}/compile_commands.json SYMBOLIC)
+endif()
