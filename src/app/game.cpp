@@ -20,7 +20,8 @@ void MakeFolder(const std::filesystem::path& folder) {
             fmt::format("The folder {} cannot be made: {}", folder.string(), error.message()));
 }
 
-void ProvideServices(const Folders& folders) {
+void ProvideFolders(Folders folders) {
+    if (folders.services.empty()) folders.services = folders.data / "services";
     MakeFolder(folders.data);
     Run::Provide(std::make_unique<FolderLock>(folders.data));
     MakeFolder(folders.services);
@@ -30,7 +31,7 @@ void ProvideServices(const Folders& folders) {
 }  // namespace
 
 Game::Game(const GameOptions& options) : engine_(options.engine) {
-    ProvideServices(options.folders);
+    ProvideFolders(options.folders);
     ProvideStandIns(options.browser);
     DefineScenes();
 }

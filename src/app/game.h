@@ -7,6 +7,7 @@
 namespace brevanta {
 
 struct GameOptions {
+    /// Without a folder for the services, they get one inside the data folder.
     Folders folders;
     EngineSettings engine;
     /// Without one, links are only recorded.

@@ -4,21 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/system/temporary_folder.h"
+
 namespace brevanta {
-
-/// A new, empty folder that is removed with all that is in it.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 /// Empty when the file is missing.
 std::string ReadFile(const std::filesystem::path& file);

@@ -6,16 +6,22 @@
 #include <memory>
 #include <utility>
 
+#include "engine/base/assets.h"
 #include "engine/base/log.h"
 #include "engine/base/run.h"
 
 namespace brevanta {
 
-void Faults::Report(std::string_view where, std::string_view what) {
+void Faults::Report(std::string_view where, const std::exception& error) {
     constexpr std::size_t kMostKept = 16;
-    std::string line = fmt::format("Fault in {}: {}", where, what);
+    std::string line = fmt::format("Fault in {}: {}", where, error.what());
     Log::Write(Log::Level::Error, line);
     if (recent_.size() < kMostKept) recent_.push_back(std::move(line));
+    if (firstAssetError_.empty() && dynamic_cast<const AssetError*>(&error)) firstAssetError_ = error.what();
+}
+
+void Faults::RethrowAssetError() const {
+    if (!firstAssetError_.empty()) throw AssetError(firstAssetError_);
 }
 
 std::vector<std::string> Faults::Take() {
@@ -23,7 +29,7 @@ std::vector<std::string> Faults::Take() {
 }
 
 void ReportFault(std::string_view where, const std::exception& error) {
-    Current<Faults>().Report(where, error.what());
+    Current<Faults>().Report(where, error);
 }
 
 std::string TypeName(const std::type_info& type) {

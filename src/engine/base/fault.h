@@ -11,12 +11,16 @@ namespace brevanta {
 /// The faults of a run: exceptions that left a handler. A player's game goes on after one; a test fails.
 class Faults {
 public:
-    void Report(std::string_view where, std::string_view what);
+    void Report(std::string_view where, const std::exception& error);
 
     /// The faults since the last call. Only the first few of a flood are kept.
     [[nodiscard]] std::vector<std::string> Take();
 
+    /// Throws the first fault that was an `AssetError`, if there has been one.
+    void RethrowAssetError() const;
+
 private:
+    std::string firstAssetError_;
     std::vector<std::string> recent_;
 };
 

@@ -32,8 +32,12 @@ void AtlasPage::Release() {
     Unload();
 }
 
+Bitmap AtlasPage::Read() const {
+    return Decode(Current<Assets>(), path_, Size());
+}
+
 void AtlasPage::Write(const Writer& write) {
-    const Bitmap page = prefetched_.valid() ? prefetched_.get() : Decode(Current<Assets>(), path_, Size());
+    const Bitmap page = prefetched_.valid() ? prefetched_.get() : Read();
     write({0, 0}, Size(), page.Bytes());
 }
 

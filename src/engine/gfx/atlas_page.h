@@ -18,6 +18,9 @@ public:
     /// Frees the pixels, wherever they are.
     void Release();
 
+    /// Decodes the file anew. The colours are premultiplied.
+    [[nodiscard]] Bitmap Read() const;
+
 private:
     void Write(const Writer& write) override;
 

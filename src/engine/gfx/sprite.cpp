@@ -8,6 +8,7 @@
 #include "engine/base/assets.h"
 #include "engine/base/run.h"
 #include "engine/gfx/atlas.h"
+#include "engine/gfx/atlas_page.h"
 #include "engine/gfx/bitmap.h"
 #include "engine/gfx/texture.h"
 
@@ -35,6 +36,19 @@ SpriteRef LoadSprite(std::string_view path) {
     SpriteRef sprite = Current<Atlases>().FindSprite(path);
     if (!sprite) throw AssetError(fmt::format("The sprite {} is missing", path));
     return sprite;
+}
+
+Bitmap ReadBakedPixels(const Sprite& sprite) {
+    const Bitmap page = dynamic_cast<const AtlasPage&>(*sprite.texture).Read();
+    const Vec2 pageSize = sprite.texture->Size();
+    const glm::ivec2 corner = glm::round(glm::min(sprite.uv.min, sprite.uv.max) * pageSize);
+    const glm::ivec2 size = glm::round(glm::abs(sprite.uv.Size()) * pageSize);
+    Bitmap pixels(size.x, size.y);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) pixels.Set(x, y, page.At(corner.x + x, corner.y + y));
+    }
+    pixels.Unpremultiply();
+    return pixels;
 }
 
 SpriteRef MakeSprite(Bitmap picture) {

@@ -41,6 +41,9 @@ using SpriteRef = std::shared_ptr<const Sprite>;
 /// The sprite "atlas/name" of the run. Throws `AssetError` when there is none.
 SpriteRef LoadSprite(std::string_view path);
 
+/// The content of a sprite of an atlas. Its whole page is decoded for this.
+Bitmap ReadBakedPixels(const Sprite& sprite);
+
 /// A sprite of the whole picture, with its pivot at the centre.
 SpriteRef MakeSprite(Bitmap picture);
 

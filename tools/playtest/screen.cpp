@@ -1,0 +1,44 @@
+#include "playtest/screen.h"
+
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/text/text.h"
+#include "engine/widgets/pointer.h"
+
+namespace brevanta::playtest {
+namespace {
+
+Rect FromTopLeft(const Rect& rect) {
+    return {Flipped({rect.min.x, rect.max.y}), Flipped({rect.max.x, rect.min.y})};
+}
+
+/// Tries a grid of points, since a control may be covered in part: a popup's backdrop is, in its middle.
+bool IsReachable(const Control& control) {
+    constexpr float kFractions[] = {0.5f, 0.25f, 0.75f, 0.02f, 0.98f};
+    const Rect shown = control.rect.Intersection({{0, 0}, kScreenSize});
+    if (shown.Size().x < 0 || shown.Size().y < 0) return false;
+    for (const float x : kFractions) {
+        for (const float y : kFractions) {
+            if (control.object == Current<PointerRouter>().ControlAt(shown.min + shown.Size() * Vec2(x, y)))
+                return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+ScreenContent ReadScreen() {
+    ScreenContent content{.scene = Current<Scenes>().ActiveName()};
+    for (Text* text : Current<World>().FindAll<Text>()) {
+        const std::optional<Rect> rect = text->VisibleRect();
+        if (rect) content.texts.push_back({text->Owner().Path(), text->ShownText(), FromTopLeft(*rect)});
+    }
+    for (const Control& control : Current<PointerRouter>().Controls()) {
+        if (!IsReachable(control)) continue;
+        content.controls.push_back({control.object->Path(), FromTopLeft(control.rect), control.isEnabled});
+    }
+    return content;
+}
+
+}  // namespace brevanta::playtest

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace brevanta::playtest {
+
+/// Turns a screen point measured from the lower left, as in the engine, into one measured from the top left,
+/// as in a picture and everywhere in the driver, and back.
+inline Vec2 Flipped(Vec2 point) {
+    return {point.x, kScreenSize.y - point.y};
+}
+
+/// What a player can read and reach.
+struct ScreenContent {
+    struct Text {
+        std::string path;
+        std::string text;
+        Rect rect;
+    };
+    struct Control {
+        std::string path;
+        Rect rect;
+        bool isEnabled;
+    };
+
+    std::string scene;
+    std::vector<Text> texts;
+    std::vector<Control> controls;
+};
+
+ScreenContent ReadScreen();
+
+}  // namespace brevanta::playtest
