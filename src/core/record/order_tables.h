@@ -11,11 +11,18 @@ namespace brevanta {
 
 struct CustomerInfo {
     SpriteRef avatar;
+    /// The first name.
+    std::string name;
 };
 
+/// The customers of data/customers.json, as `Current<CustomerDataScriptable>()`.
 struct CustomerDataScriptable {
+    CustomerDataScriptable();
+
     /// Null for a customer that the table does not have.
     [[nodiscard]] SpriteRef AvatarOf(int customerId) const;
+    /// "Customer" for one that the table does not have.
+    [[nodiscard]] std::string NameOf(int customerId) const;
 
     /// Entry i is customer i + 1.
     std::vector<CustomerInfo> customerInfos;
@@ -37,11 +44,6 @@ struct StyleBigRoom {
 
     int idStyle = 0;
     std::vector<StyleRoomData> styleRoomDatas;
-};
-
-struct StyleTable {
-    /// Entry i is style i + 1.
-    std::vector<StyleBigRoom> styleBigRooms;
 };
 
 }  // namespace brevanta
