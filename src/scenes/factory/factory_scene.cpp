@@ -4,13 +4,14 @@
 #include "engine/gfx/canvas.h"
 #include "engine/gfx/sprite_renderer.h"
 #include "factory/factory_scene_ui.h"
+#include "factory/ground_order.h"
 #include "ui/cameras/camera_panning.h"
 #include "ui/kit/kit.h"
 
 namespace brevanta {
 namespace {
 
-enum SortOrder { kBackground, kGrounds, kInterface };
+enum SortOrder { kBackground, kGrounds, kSigns, kInterface };
 
 /// How far the map reaches beyond the screen on each side, in world units.
 constexpr Vec2 kPanReach{5.4f, 4.1f};
@@ -24,6 +25,7 @@ FactoryStage AddStage() {
     Object::Create("Background").Add<SpriteRenderer>(LoadSprite("background1/background")).sortingOrder =
         kBackground;
     Object& grounds = Object::Create("Grounds").Add<Canvas>(Canvas::Mode::World, kGrounds).Owner();
+    grounds.Add<GroundOrder>();
 
     Object& screen = Object::Create("FactorySceneUI").Add<Canvas>(Canvas::Mode::Camera, kInterface).Owner();
     const FactoryStage stage{screen.Add<FactorySceneUI>(),
@@ -41,6 +43,10 @@ void Build() {
 }
 
 }  // namespace
+
+Object& SignsOf(Object& thing) {
+    return thing.AddChild("Signs").Add<Canvas>(Canvas::Mode::World, kSigns).Owner();
+}
 
 SceneDefinition FactoryScene() {
     SceneDefinition scene{Build};
