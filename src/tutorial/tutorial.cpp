@@ -1,0 +1,33 @@
+#include "tutorial/tutorial.h"
+
+#include "tutorial/tutorial_manager.h"
+#include "tutorial/tutorial_supporter.h"
+
+namespace brevanta::tutorial {
+
+bool IsDone() {
+    const Handle<TutorialManager> manager = TutorialManager::Instance();
+    return !manager || manager->IsDone;
+}
+
+int CurrentStep() {
+    const Handle<TutorialManager> manager = TutorialManager::Instance();
+    return manager ? manager->tutorialStep : 0;
+}
+
+void Report(Object& control) {
+    if (IsDone()) return;
+    TutorialManager& manager = *TutorialManager::Instance();
+    if (manager.IsCheckpoint()) {
+        manager.CheckPoint(control);
+    } else {
+        manager.NextStep(&control);
+    }
+}
+
+void Offer(Object& target) {
+    if (const Handle<TutorialSupporter> supporter = TutorialSupporter::Instance())
+        supporter->DoYouNeedMyTransform(target);
+}
+
+}  // namespace brevanta::tutorial

@@ -1,0 +1,166 @@
+#include "tutorial/tutorial_masker.h"
+
+#include <algorithm>
+
+#include "engine/gfx/canvas.h"
+#include "engine/gfx/material.h"
+#include "engine/gfx/sprite_renderer.h"
+#include "engine/physics/physics.h"
+#include "tutorial/tutorial_manager.h"
+
+namespace brevanta {
+namespace {
+
+constexpr std::size_t kMostWorldHits = 10;
+
+bool IsInterface(const Object& object) {
+    return object.GetInParents<Canvas>() != nullptr;
+}
+
+}  // namespace
+
+Vec2 TutorialMasker::HoleCenter(const Object& target) {
+    return ScreenRect(target).Center() - kScreenSize / 2.f;
+}
+
+float TutorialMasker::HoleSide(const Object& target) {
+    const SpriteRenderer* renderer = target.Get<SpriteRenderer>();
+    const Vec2 size =
+        renderer && !IsInterface(target) ? renderer->LocalBounds().Size() * kPixelsPerUnit : target.Size();
+    return std::min(size.x, size.y);
+}
+
+void TutorialMasker::OpenFirstHole(Object& target) {
+    holes_[0] = RoundHoleOn(target);
+    FollowTargets();
+    Show();
+}
+
+void TutorialMasker::OpenSecondHole(Object* target) {
+    holes_[1] = target ? RoundHoleOn(*target) : Hole{};
+    FollowTargets();
+}
+
+void TutorialMasker::ShowClosed() {
+    holes_ = {};
+    Show();
+}
+
+void TutorialMasker::ShowCoverScreen() {
+    ShowClosed();
+    SetMaskSize(kScreenSize.x, kScreenSize.x);
+}
+
+void TutorialMasker::SetTransformToFollow(Object* target) {
+    holes_[0].target = target;
+    FollowTargets();
+}
+
+void TutorialMasker::SetSecondTransformToFollow(Object* target) {
+    holes_[1].target = target;
+    if (!target) SetSecondMaskSize(0, 0);
+    FollowTargets();
+}
+
+void TutorialMasker::SetMaskTexture(SpriteRef texture) {
+    if (texture && image->material) image->material->SetTexture("_MaskTex", std::move(texture));
+}
+
+void TutorialMasker::OnDrag(const PointerEvent& event) {
+    if (lastestCast) PointerRouter::SendDrag(*lastestCast, event);
+}
+
+void TutorialMasker::OnEndDrag(const PointerEvent& event) {
+    if (const Handle<Object> dragged = std::exchange(lastestCast, nullptr))
+        PointerRouter::SendEndDrag(*dragged, event);
+}
+
+TutorialMasker::Hole TutorialMasker::RoundHoleOn(Object& target) {
+    const float side = HoleSide(target);
+    return {.target = target, .size = {side, side}, .roundRadius = side / 2};
+}
+
+void TutorialMasker::OnCreate() {
+    image = Owner().Require<Image>();
+    Hide();
+}
+
+void TutorialMasker::OnLateUpdate() {
+    if (!IsShowing()) return;
+    FollowTargets();
+    if (!image->material) return;
+    const auto& [first, second] = holes_;
+    image->material->SetVector("_MaskOffset", {0, 0, first.size});
+    image->material->SetTextureOffset("_MaskTex", -first.position);
+    image->material->SetVector("_MaskOffset2", {second.position - first.position, second.size});
+}
+
+void TutorialMasker::FollowTargets() {
+    auto& [first, second] = holes_;
+    if (first.target) first.position = HoleCenter(*first.target) + followOffset;
+    if (second.target) second.position = HoleCenter(*second.target);
+}
+
+void TutorialMasker::ProcessPointer(const PointerEvent& event, bool isClick) {
+    const StepRef step = TutorialManager::Instance()->CURRENT_STEP();
+    if (!step || step->isWait || (step->isDrag && isClick)) return;
+
+    // A drag is judged where it was pressed: a quick one has left the hole by the time it counts as a drag.
+    const Vec2 point = (isClick ? event.position : event.pressPosition) - kScreenSize / 2.f;
+    const bool inSecond = Contains(holes_[1], point);
+    if (Contains(holes_[0], point)) Cast(*step, event, isClick);
+    if (inSecond) Cast2(*step, event, isClick);
+}
+
+bool TutorialMasker::Contains(const Hole& hole, Vec2 point) const {
+    if (hole.roundRadius > 0)
+        return glm::distance(point, hole.position) < hole.roundRadius * hole.clickableScale;
+    if (capsuleLength > 0 && capsuleRadius > 0) {
+        const Vec2 along = Rotated(point - hole.position, -capsuleAngle);
+        const float halfSpine = std::max(capsuleLength / 2 - capsuleRadius, 0.f);
+        return glm::distance(along, {std::clamp(along.x, -halfSpine, halfSpine), 0}) < capsuleRadius;
+    }
+    return Rect::Around(hole.position, hole.size * hole.clickableScale).Contains(point);
+}
+
+std::vector<Object*> TutorialMasker::HitsAt(Vec2 screenPoint, bool inWorld) const {
+    std::vector<Object*> hits;
+    if (!inWorld) {
+        for (const Graphic* graphic : Current<PointerRouter>().Raycast(screenPoint))
+            hits.push_back(&graphic->Owner());
+    } else if (const Camera* camera = Camera::Main()) {
+        for (const Collider* collider : Current<Physics>().Raycast(*camera, screenPoint))
+            hits.push_back(&collider->Owner());
+        hits.resize(std::min(hits.size(), kMostWorldHits));
+    }
+    std::erase(hits, &Owner());
+    return hits;
+}
+
+void TutorialMasker::Cast(const Step& step, const PointerEvent& event, bool isClick) {
+    Object* target = step.transformToFollow.Get();
+    for (Object* hit : HitsAt(isClick ? event.position : event.pressPosition, step.isNotUI)) {
+        if (target && (hit == target || hit->Parent() == target))
+            return Forward(isClick ? *target : *hit, event, isClick);
+        if (!target && step.IsCheckpoint() &&
+            std::ranges::count(step.transformsToCheck, Handle<Object>(hit)) > 0) {
+            Forward(*hit, event, isClick);
+        }
+    }
+}
+
+void TutorialMasker::Cast2(const Step& step, const PointerEvent& event, bool isClick) {
+    Object* target = step.transformAllowMove.Get();
+    if (!target) return;
+    const std::vector<Object*> hits =
+        HitsAt(isClick ? event.position : event.pressPosition, !IsInterface(*target));
+    if (std::ranges::count(hits, target) > 0) Forward(*target, event, isClick);
+}
+
+void TutorialMasker::Forward(Object& receiver, const PointerEvent& event, bool isClick) {
+    if (isClick) return PointerRouter::SendClick(receiver, event);
+    lastestCast = receiver;
+    PointerRouter::SendBeginDrag(receiver, event);
+}
+
+}  // namespace brevanta

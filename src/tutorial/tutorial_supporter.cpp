@@ -1,0 +1,147 @@
+#include "tutorial/tutorial_supporter.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/widgets/button.h"
+#include "tutorial/tutorial.h"
+#include "tutorial/tutorial_manager.h"
+
+namespace brevanta {
+namespace {
+
+/// What `name` means when it is, or begins with, the name of `t`: "A" is t itself and "A/B" its child.
+Object* Resolve(std::string_view name, Object& t) {
+    if (name == t.name) return &t;
+    return name.starts_with(t.name + "/") ? t.Find(name.substr(t.name.size() + 1)) : nullptr;
+}
+
+/// The same for a name such as "C/A/B", in which the names of t's parents come first.
+Object* ResolveWithParents(std::string_view name, Object& t) {
+    if (Object* found = Resolve(name, t)) return found;
+    const std::size_t at = name.find("/" + t.name + "/");
+    if (at == std::string_view::npos) return nullptr;
+
+    std::string_view chain = name.substr(0, at);
+    for (const Object* parent = t.Parent(); parent && !chain.empty(); parent = parent->Parent()) {
+        const std::size_t slash = chain.rfind('/');
+        if (chain.substr(slash + 1) != parent->name) return nullptr;
+        chain = slash == std::string_view::npos ? "" : chain.substr(0, slash);
+    }
+    return Resolve(name.substr(at + 1), t);
+}
+
+}  // namespace
+
+StepRef TutorialSupporter::GetStep(int step) const {
+    const auto found = std::ranges::find(steps, step, &Step::step);
+    return found == steps.end() ? nullptr : *found;
+}
+
+bool TutorialSupporter::DoYouNeedMyTransform(Object& t) {
+    if (tutorial::IsDone()) return false;
+    Log::Info("Try DoYouNeedMyTransform.");
+    bool isTaken = false;
+    for (const StepRef& step : steps) {
+        isTaken |= OfferToCheckpoints(*step, t);
+        isTaken |= OfferToOtherSlots(*step, t);
+    }
+    Log::Info("End DoYouNeedMyTransform.");
+    return isTaken;
+}
+
+std::vector<TutorialStepTransformInfo> TutorialSupporter::WhatStepYouNeedMyTransform(const Object& t) const {
+    std::vector<TutorialStepTransformInfo> infos;
+    if (tutorial::IsDone()) return infos;
+    for (const StepRef& step : steps) {
+        const auto& checkpoints = step->transformsToCheck;
+        const auto checkpoint = std::find(checkpoints.begin(), checkpoints.end(), &t);
+        const TutorialStepTransformInfo info{
+            .step = step->step,
+            .isTransformDragFrom = step->transformDragFrom == &t,
+            .isTransformDragTo = step->transformDragTo == &t,
+            .isTransformFollow = step->transformToFollow == &t,
+            .isMove = step->transformAllowMove == &t,
+            .nTransformCheck =
+                checkpoint == checkpoints.end() ? -1 : static_cast<int>(checkpoint - checkpoints.begin())};
+        if (info.isTransformDragFrom || info.isTransformDragTo || info.isTransformFollow || info.isMove ||
+            info.nTransformCheck >= 0) {
+            infos.push_back(info);
+        }
+    }
+    return infos;
+}
+
+void TutorialSupporter::AdvanceOnClick(Object& target) {
+    Listen(target, addedTTransforms,
+           [](Object& clicked) { TutorialManager::Instance()->NextStep(&clicked); });
+}
+
+void TutorialSupporter::CheckPointOnClick(Object& target) {
+    Listen(target, addedT1Transforms,
+           [](Object& clicked) { TutorialManager::Instance()->CheckPoint(clicked); });
+}
+
+void TutorialSupporter::OnStart() {
+    if (tutorial::IsDone()) return;
+    Log::Info("Tutorial Supporter Start. This is safe work.");
+    for (int i = 0; i < std::ssize(steps); ++i) {
+        const Step& step = *steps[i];
+        if (step.isActionFind) {
+            if (step.findTranformCallback) step.findTranformCallback(i);
+            continue;
+        }
+        if (step.transformToFollow) AdvanceOnClick(*step.transformToFollow);
+        for (const Handle<Object>& checkpoint : step.transformsToCheck) {
+            if (step.isMultiCheck && checkpoint) CheckPointOnClick(*checkpoint);
+        }
+        if (step.isActionFindCheck && step.findCheckpointCallback) step.findCheckpointCallback(i);
+    }
+    Log::Info("Tutorial Supporter Finish Start. This is safe work.");
+}
+
+bool TutorialSupporter::OfferToCheckpoints(Step& step, Object& t) {
+    if (!step.isMultiNameCheck) return false;
+    const std::size_t count = step.namesToCheck.size();
+    if (step.transformsToCheck.size() != count) step.transformsToCheck.assign(count, nullptr);
+    bool isTaken = false;
+    for (std::size_t k = 0; k < count; ++k) {
+        if (Object* found = Resolve(step.namesToCheck[k], t)) {
+            step.transformsToCheck[k] = found;
+            CheckPointOnClick(*found);
+            isTaken = true;
+        }
+    }
+    return isTaken;
+}
+
+bool TutorialSupporter::OfferToOtherSlots(Step& step, Object& t) {
+    bool isTaken = false;
+    const auto bind = [&](Handle<Object>& slot, Object* found, bool advances) {
+        if (!found) return;
+        slot = found;
+        if (advances) AdvanceOnClick(*found);
+        isTaken = true;
+    };
+    if (step.isDrag) {
+        bind(step.transformDragFrom, Resolve(step.nameDragFrom, t), true);
+        bind(step.transformDragTo, Resolve(step.nameDragTo, t), true);
+    }
+    if (!step.transformAllowMove) bind(step.transformAllowMove, Resolve(step.nameToAllowMove, t), false);
+    if (!step.transformToFollow) bind(step.transformToFollow, ResolveWithParents(step.nameToFind, t), true);
+    return isTaken;
+}
+
+void TutorialSupporter::Listen(Object& target, std::vector<Handle<Object>>& listening,
+                               std::function<void(Object&)> action) {
+    Button* button = target.Get<Button>();
+    if (!button || std::ranges::count(listening, Handle<Object>(target)) > 0) return;
+    listening.emplace_back(target);
+    // Bound, so that it stays when a popup replaces the actions of its button.
+    button->onClick.Bind(
+        [supporter = Handle<TutorialSupporter>(*this), clicked = Handle<Object>(target), action] {
+            if (supporter && !tutorial::IsDone()) action(*clicked);
+        });
+}
+
+}  // namespace brevanta
