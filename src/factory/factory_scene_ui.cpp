@@ -2,13 +2,70 @@
 
 #include "core/service_center.h"
 #include "core/sound/sound_manager.h"
+#include "engine/gfx/canvas.h"
+#include "engine/widgets/pointer.h"
+#include "factory/invitations.h"
+#include "factory/top_bar.h"
+#include "ui/cameras/camera_panning.h"
 
 namespace brevanta {
+namespace {
 
-void FactorySceneUI::OnStart() {
+void PlayFactoryMusic() {
     SoundManager& sound = *SoundManager::Instance();
     sound.CreateMusicTheme(sound.listMergeAudio, 0);
+}
+
+}  // namespace
+
+void FactorySceneUI::OnStart() {
+    PlayFactoryMusic();
+    topBar->TrackRecord();
     Player().currentSelectOrder = 0;
+    topBar->Paint();
+    invitations->OfferLoginIfDue();
+}
+
+void FactorySceneUI::HideAllPopup() {
+    for (const auto& [popup, close] : closers_) close.Raise();
+}
+
+void FactorySceneUI::ShowConfirmShopPanel() {
+    LockPanning();
+    confirmShopPanel->SetActive(true);
+}
+
+void FactorySceneUI::CloseConfirmShopPanel() {
+    UnlockPanning();
+    confirmShopPanel->SetActive(false);
+}
+
+Vec2 FactorySceneUI::GetOverlayPosition(const Object& rectangle) {
+    return ScreenRect(rectangle).Center();
+}
+
+bool FactorySceneUI::IsPointerOverUIObject() {
+    return Current<PointerRouter>().IsOverInterface();
+}
+
+void FactorySceneUI::CameraPanningMehtodRef(bool isLocked) {
+    isLocked ? LockPanning() : UnlockPanning();
+}
+
+void FactorySceneUI::PlayButtonSound() {
+    PlaySound(&SoundManager::buttonSound);
+}
+
+Routine FactorySceneUI::MoveInUI() {
+    co_yield Seconds{0.1};
+}
+
+void FactorySceneUI::TrackingShop() {
+    ServiceCenter::Instance()->AnalyticTracking(TRACKINGEVENTS::Button_Shop_ScreenFactory_Tap);
+}
+
+void FactorySceneUI::TrackingAddGem() {
+    ServiceCenter::Instance()->AnalyticTracking(TRACKINGEVENTS::Add_Gem_ScreenFactory_Tap);
 }
 
 }  // namespace brevanta

@@ -1,18 +1,59 @@
 #pragma once
 
+#include <map>
+
 #include "core/single_instance.h"
+#include "engine/base/event.h"
 
 namespace brevanta {
+
+class Invitations;
+class LevelUpPopup;
+class SettingsPopup;
+class TopBar;
 
 /// The factory scene's controller. It owns the order in which the scene starts up and leads to the classes
 /// that do the scene's work.
 class FactorySceneUI : public SingleInstance<FactorySceneUI> {
 public:
+    /// The popups that `HideAllPopup` closes, in the order in which it does so.
+    enum class Closable { NewMachine, UpgradeMachine, Craft, Shop, Map };
+
+    void HideAllPopup();
+    /// A popup's builder binds to this what closes the popup if it is open.
+    Event<>& OnHideAll(Closable popup) { return closers_[popup]; }
+
+    /// Tells the player that the gems are short, and offers the way to the shop.
+    void ShowConfirmShopPanel();
+    void CloseConfirmShopPanel();
+
+    /// The middle of a rectangle of the scene as a position under the overlay, which is a screen point.
+    [[nodiscard]] static Vec2 GetOverlayPosition(const Object& rectangle);
+    [[nodiscard]] static bool IsPointerOverUIObject();
+    void CameraPanningMehtodRef(bool isLocked);
+    void PlayButtonSound();
+    Routine MoveInUI();
+
+    // The taps on the two ways into the shop.
+    void TrackingShop();
+    void TrackingAddGem();
+
+    Handle<TopBar> topBar;
+    Handle<SettingsPopup> settings;
+    Handle<Invitations> invitations;
+    Handle<LevelUpPopup> levelUpPopup;
+
+    Handle<Object> confirmShopPanel;
+    /// The player asks for the shop's gems: by the plus beside the gems, or from `confirmShopPanel`.
+    Event<> onGemShopWanted;
+
     /// Over the popups: where flying icons go.
     Handle<Object> effects;
 
 private:
     void OnStart() override;
+
+    std::map<Closable, Event<>> closers_;
 };
 
 }  // namespace brevanta

@@ -5,6 +5,10 @@
 #include "engine/gfx/sprite_renderer.h"
 #include "factory/factory_scene_ui.h"
 #include "factory/ground_order.h"
+#include "scenes/factory/invitation_screens.h"
+#include "scenes/factory/level_up_screen.h"
+#include "scenes/factory/settings_screen.h"
+#include "scenes/factory/top_bar_screen.h"
 #include "ui/cameras/camera_panning.h"
 #include "ui/kit/kit.h"
 
@@ -39,7 +43,11 @@ FactoryStage AddStage() {
 }
 
 void Build() {
-    AddStage();
+    const FactoryStage stage = AddStage();
+    AddTopBar(stage);
+    AddLevelUpPopup(stage);
+    AddInvitations(stage);
+    AddSettings(stage);
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ constexpr float kArrived = 0.00001f;
 
 bool IsDragTakenAt(Vec2 screenPoint) {
     const Object* hit = Current<PointerRouter>().HitAt(screenPoint);
-    return hit && (hit->Get<LoadingCover>() || Handlers<DragHandler>::Nearest(hit).IsLive());
+    return hit && (hit->Get<LoadingCover>() || hit->GetInParents<PanningBlocker>() ||
+                   Handlers<DragHandler>::Nearest(hit).IsLive());
 }
 
 void SetLocked(bool isLocked) {

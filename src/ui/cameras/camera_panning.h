@@ -52,6 +52,9 @@ private:
     bool isGrabbing_ = false;
 };
 
+/// A drag that begins on this object, or below it, leaves the camera where it is.
+class PanningBlocker : public Component {};
+
 // For a popup, as it opens and closes. Outside the factory they do nothing.
 void LockPanning();
 void UnlockPanning();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/gfx/canvas.h"
+#include "ui/cameras/camera_panning.h"
 #include "ui/kit/motion.h"
 
 namespace brevanta::kit {
@@ -11,6 +12,7 @@ Object& Dimmer(Object& parent, std::string name) {
     Image& dim = Layer(parent, std::move(name)).Add<Image>();
     dim.color = kDim;
     dim.catchesPointer = true;
+    dim.Owner().Add<PanningBlocker>();
     return dim.Owner();
 }
 

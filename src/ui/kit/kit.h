@@ -4,6 +4,7 @@
 
 #include "ui/kit/basics.h"
 #include "ui/kit/buttons.h"
+#include "ui/kit/characters.h"
 #include "ui/kit/effects.h"
 #include "ui/kit/frames.h"
 #include "ui/kit/indicators.h"

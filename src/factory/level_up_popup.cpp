@@ -1,0 +1,41 @@
+#include "factory/level_up_popup.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/analytics/my_appmetrica.h"
+#include "core/service_center.h"
+#include "core/sound/sound_manager.h"
+#include "factory/factory_scene_ui.h"
+#include "factory/invitations.h"
+
+namespace brevanta {
+
+void LevelUpPopup::ShowIfLevelUp(bool rate) {
+    if (ServiceCenter::Instance()->IsLevelUp()) ShowPopup(Player().houseValue.level, rate);
+}
+
+void LevelUpPopup::ShowPopup(int level, bool rate) {
+    ServiceCenter& hub = *ServiceCenter::Instance();
+    showRate = rate;
+    currentLevel = level;
+    currentGem = kGemsPerLevel * std::max(hub.GetLevelUp(), 1);
+    Owner().SetActive(true);
+    levelText->SetText(std::to_string(level));
+    gemText->SetText(std::to_string(currentGem));
+
+    Player().gem.value = SaturateToInt(static_cast<double>(Player().gem.value) + currentGem);
+    hub.ResetLevelUp();
+    PlaySound(&SoundManager::popupSound);
+    MyAppmetrica::Instance()->LogLevelUp(level);
+}
+
+void LevelUpPopup::ClosePopup() {
+    PlaySound(&SoundManager::buttonSound);
+    Tracking().UpdateObject(Player().gem);
+    Owner().SetActive(false);
+    PlaySound(&SoundManager::popupSound);
+    if (showRate) FactorySceneUI::Instance()->invitations->ShowInviteRatePanel();
+}
+
+}  // namespace brevanta

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/text/text.h"
+
+namespace brevanta {
+
+/// Celebrates a new house level and pays gems for every level gained since the last time.
+class LevelUpPopup : public Component {
+public:
+    static constexpr int kGemsPerLevel = 10;
+
+    [[nodiscard]] static int GetGemByLevel(int /*level*/) { return kGemsPerLevel; }
+
+    /// Opens the popup if the house level is above the last one rewarded.
+    void ShowIfLevelUp(bool rate = false);
+    /// Pays at once; the top bar hears of it when the popup closes. With `rate`, the invitation to rate the
+    /// game follows.
+    void ShowPopup(int level, bool rate);
+    void ClosePopup();
+
+    Handle<Text> levelText;
+    Handle<Text> gemText;
+    bool showRate = false;
+    int currentLevel = 0;
+    int currentGem = 0;
+};
+
+}  // namespace brevanta
