@@ -13,5 +13,7 @@ inline constexpr std::string_view kFactoryOfflineTimer = "factoryOfflineTimer";
 inline constexpr std::string_view kUniqueId = "UNIQUEID";
 /// 1 once this install may upload its record to the cloud.
 inline constexpr std::string_view kCanSync = "CanSync";
+/// 1 once the player has paid to be rid of interstitials.
+inline constexpr std::string_view kAdsRemoved = "AdsRemoved";
 
 }  // namespace brevanta::preference

@@ -12,6 +12,11 @@ namespace {
 const std::map<std::string_view, std::string Settings::*> kFields{
     {"packageId", &Settings::packageId},
     {"attributionKey", &Settings::attributionKey},
+    {"adServiceKey", &Settings::adServiceKey},
+    {"interstitialAdUnitId", &Settings::interstitialAdUnitId},
+    {"rewardedAdUnitId", &Settings::rewardedAdUnitId},
+    {"testAds", &Settings::testAds},
+    {"testStore", &Settings::testStore},
     {"siteAddress", &Settings::siteAddress},
     {"storePageAddress", &Settings::storePageAddress},
     {"socialPageAddress", &Settings::socialPageAddress},

@@ -13,6 +13,11 @@ struct Settings {
 
     std::string packageId;
     std::string attributionKey;
+    std::string adServiceKey;
+    std::string interstitialAdUnitId;
+    std::string rewardedAdUnitId;
+    std::string testAds;
+    std::string testStore;
     std::string siteAddress;
     std::string storePageAddress;
     std::string socialPageAddress;

@@ -7,6 +7,7 @@
 #include "engine/gfx/canvas.h"
 #include "scenes/notification_banner_screen.h"
 #include "scenes/overlay.h"
+#include "shop/my_money.h"
 #include "ui/game_loading.h"
 #include "ui/kit/kit.h"
 
@@ -18,6 +19,7 @@ using namespace kit;
 void AddServices() {
     Object::Create("ServiceCenter").Add<ServiceCenter>();
     AddSoundManager();
+    MyMoney::Instance();
     AddNotificationBanner();
 
     Object& startUp = Object::Create("StartUp");

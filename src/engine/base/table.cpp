@@ -1,8 +1,9 @@
 #include "engine/base/table.h"
 
+#include <algorithm>
 #include <limits>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/assets.h"
@@ -87,6 +88,12 @@ float Table::Float() const {
 std::string Table::String() const {
     Expect(value_->is_string(), "a text");
     return value_->get<std::string>();
+}
+
+std::size_t Table::IndexAmong(std::span<const std::string_view> names) const {
+    const auto found = std::ranges::find(names, String());
+    if (found == names.end()) Fail(fmt::format("expected one of {}", fmt::join(names, ", ")));
+    return found - names.begin();
 }
 
 Vec2 Table::Point() const {

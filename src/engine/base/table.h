@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,11 @@ public:
     [[nodiscard]] double Number() const;
     [[nodiscard]] float Float() const;
     [[nodiscard]] std::string String() const;
+    /// The enumerator whose name stands here. `names` lists them all, in the order of their values.
+    template <class Enum>
+    [[nodiscard]] Enum OneOf(std::span<const std::string_view> names) const {
+        return static_cast<Enum>(IndexAmong(names));
+    }
     /// From [x, y].
     [[nodiscard]] Vec2 Point() const;
 
@@ -52,6 +58,7 @@ private:
     using Value = std::shared_ptr<const nlohmann::ordered_json>;
 
     Table(Value value, std::string file, std::string key);
+    [[nodiscard]] std::size_t IndexAmong(std::span<const std::string_view> names) const;
     void Expect(bool holds, std::string_view what) const;
 
     Value value_;

@@ -7,6 +7,7 @@
 #include "platform/stand_ins/local_analytics.h"
 #include "platform/stand_ins/notification_schedule.h"
 #include "platform/stand_ins/remote_settings_file.h"
+#include "platform/stand_ins/test_ads.h"
 
 namespace brevanta {
 
@@ -17,6 +18,7 @@ void ProvideStandIns(LinkOpener::Browser browser) {
     Run::Provide<HttpClient>(std::make_unique<CurlHttpClient>());
     Run::Provide<RemoteSettings>(
         std::make_unique<RemoteSettingsFile>(folders.services / "remote_settings.json"));
+    Run::Provide<AdService>(std::make_unique<TestAds>(ParseServiceMode(Current<Settings>().testAds)));
     ProvideLocalAnalytics(folders.services / "analytics.log");
     Run::Provide<LocalNotifications>(
         std::make_unique<NotificationSchedule>(folders.data / "notifications.json"));

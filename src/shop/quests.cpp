@@ -1,0 +1,49 @@
+#include "shop/quests.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "core/service_center.h"
+#include "engine/base/table.h"
+
+namespace brevanta {
+namespace {
+
+constexpr auto kTypeNames = std::to_array<std::string_view>(
+    {"CollectMaterial", "CompletePickupOrder", "UpgradeMachine", "BuyMachine"});
+constexpr int kLargest = std::numeric_limits<int>::max();
+
+bool IsForOneMachine(QuestType type) {
+    return type != QuestType::CompletePickupOrder;
+}
+
+Quest ReadQuest(const Table& entry) {
+    const auto type = entry["type"].OneOf<QuestType>(kTypeNames);
+    return {.questType = type,
+            .description = entry["description"].String(),
+            .target = entry["target"].IntBetween(1, kLargest),
+            .reward = entry["reward"].IntBetween(0, kLargest),
+            .intValue = IsForOneMachine(type) ? entry["material"].IntBetween(1, kMaterialCount) : 0};
+}
+
+}  // namespace
+
+QuestScriptable::QuestScriptable() : QuestScriptable(Table::Load("data/quests.json")) {}
+
+QuestScriptable::QuestScriptable(const Table& table) : quests(table["quests"].ListOf(ReadQuest)) {}
+
+const Quest* QuestScriptable::Find(int id) const {
+    return id >= 0 && id < std::ssize(quests) ? &quests[id] : nullptr;
+}
+
+void CountQuest(QuestType type, int materialId, double amount) {
+    QuestData& progress = Player().questData;
+    const Quest* quest = Current<QuestScriptable>().Find(progress.id);
+    if (!quest || quest->questType != type) return;
+    if (IsForOneMachine(type) && quest->intValue != materialId) return;
+    progress.count = SaturateToInt(progress.count + std::trunc(amount));
+    Tracking().UpdateObject(progress);
+}
+
+}  // namespace brevanta
