@@ -22,5 +22,14 @@ function(brevanta_tests folder)
     brevanta_sources(sources ${folder})
     add_executable(${folder}_tests ${sources})
     target_link_libraries(${folder}_tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+    if("test_support" IN_LIST ARGN)
+        target_precompile_headers(${folder}_tests REUSE_FROM test_support)
+    endif()
     gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# Reading the same library headers again is most of a compile, so they are precompiled.
+set(BREVANTA_COMMON_HEADERS
+    <algorithm> <array> <bitset> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional>
+    <ranges> <span> <stdexcept> <string> <variant> <vector> <fmt/core.h> <glm/common.hpp> <glm/geometric.hpp>
+    <glm/vec2.hpp> <glm/vec3.hpp> <glm/vec4.hpp>)
