@@ -4,10 +4,12 @@
 #include "engine/base/run.h"
 #include "scenes/factory/factory_scene.h"
 #include "scenes/loading_scene.h"
+#include "scenes/room/room_templates.h"
 
 namespace brevanta {
 
 void DefineScenes() {
+    DefineRoomTemplates();
     Scenes& scenes = Current<Scenes>();
     scenes.Define(scene::kLoading, LoadingScene());
     scenes.Define(scene::kFactory, FactoryScene());
