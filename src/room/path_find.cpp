@@ -61,7 +61,8 @@ private:
         const Point point{node.gridX, node.gridY};
         Visit& visit = At(point);
         if (!node.walkable || visit.state == Visit::State::Closed) return;
-        const int cost = At(from).gCost + Distance(from, point) * static_cast<int>(node.penalty * kPenaltyScale);
+        const int cost =
+            At(from).gCost + Distance(from, point) * static_cast<int>(node.penalty * kPenaltyScale);
         const bool isNew = visit.state == Visit::State::Unseen;
         if (isNew) open_.push_back(point);
         if (isNew || cost < visit.gCost) visit = {Visit::State::Open, cost, Distance(point, target_), from};

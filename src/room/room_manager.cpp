@@ -49,18 +49,12 @@ void RoomManager::Register(Item& item) {
 
 Object* RoomManager::GetBaseByType(BaseType type) const {
     switch (type) {
-        case BaseType::FLOOR:
-            return floor.Get();
-        case BaseType::ROOF:
-            return roof.Get();
-        case BaseType::FRONTWALL:
-            return frontWall.Get();
-        case BaseType::LEFTWALL:
-            return leftWall.Get();
-        case BaseType::RIGHTWALL:
-            return rightWall.Get();
-        default:
-            return nullptr;
+        case BaseType::FLOOR: return floor.Get();
+        case BaseType::ROOF: return roof.Get();
+        case BaseType::FRONTWALL: return frontWall.Get();
+        case BaseType::LEFTWALL: return leftWall.Get();
+        case BaseType::RIGHTWALL: return rightWall.Get();
+        default: return nullptr;
     }
 }
 

@@ -25,6 +25,16 @@ void Report(Object& control) {
     }
 }
 
+void ReportTap(Object& item) {
+    if (IsDone()) return;
+    const TutorialManager& manager = *TutorialManager::Instance();
+    if (manager.IsCheckpoint() || !manager.IsDrag()) Report(item);
+}
+
+void ReportDrop(Object& item) {
+    if (!IsDone() && TutorialManager::Instance()->IsDrag()) TutorialManager::Instance()->EndDrag(item);
+}
+
 void Offer(Object& target) {
     if (const Handle<TutorialSupporter> supporter = TutorialSupporter::Instance())
         supporter->DoYouNeedMyTransform(target);

@@ -15,6 +15,11 @@ int CurrentStep();
 /// The player has used this control, which may be what the current step waits for.
 void Report(Object& control);
 
+/// The same for an object that can also be dragged: a step that waits for a drag takes no tap, and no other
+/// step takes a drop.
+void ReportTap(Object& item);
+void ReportDrop(Object& item);
+
 /// Offers an object that was made during play to the steps that name it.
 void Offer(Object& target);
 

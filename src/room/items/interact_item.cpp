@@ -58,7 +58,7 @@ void InteractItem::OnUpdate() {
     if (IsDragging()) return;
     const Vec2 at = Owner().Position();
     if (!bFinishMove || (currentTargetTag == TargetTag::Floor && at.y > destY)) {
-        Owner().SetPosition({at.x, at.y - kFallSpeed * Current<Clock>().DeltaTime()});
+        Owner().SetPosition({at.x, at.y - kFallSpeed * Current<Clock>().Delta()});
     }
 }
 

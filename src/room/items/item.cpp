@@ -11,6 +11,7 @@
 #include "room/items/item_movement.h"
 #include "room/items/listeners.h"
 #include "room/room_manager.h"
+#include "tutorial/tutorial.h"
 
 namespace brevanta {
 namespace {
@@ -45,6 +46,7 @@ void Item::OnStart() {
     if (moveType == MoveType::MOVEABLE_BASE) FindBases();
     MeasureEdges();
     if (IsLeftSide && baseType == BaseType::RIGHTWALL) GetSpriteRenderer().flipX = true;
+    tutorial::Offer(Owner());
 }
 
 void Item::ShowFirstArt() {
@@ -59,7 +61,8 @@ void Item::FindBases() {
     for (const Object* base : room->GetBasesByType(baseType)) {
         if (!base) continue;
         for (const auto& component : base->Components()) {
-            if (auto* collider = dynamic_cast<Collider*>(component.get())) baseColliders.emplace_back(collider);
+            if (auto* collider = dynamic_cast<Collider*>(component.get()))
+                baseColliders.emplace_back(collider);
         }
     }
 }
@@ -107,6 +110,7 @@ void Item::ReportDrag() {
 
 void Item::EndDrag() {
     if (moveType == MoveType::STILL) return;
+    tutorial::ReportDrop(Owner());
     Drop();
     if (const auto sounds = SoundManager::Instance()) sounds->StopPositioningSound();
     ShowOutline(false);
@@ -168,7 +172,7 @@ void Item::ShowOutline(bool show) {
     const SpriteRenderer& art = GetSpriteRenderer();
     outline_->sprite = art.sprite;
     outline_->flipX = art.flipX;
-    outline_->sortingOrder = art.sortingOrder;
+    outline_->sortingOrder = art.sortingOrder + 1;
     outline_->Owner().SetActive(show);
 }
 

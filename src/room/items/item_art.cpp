@@ -88,8 +88,8 @@ void ItemArt::KeepPreview() {
 const ItemLevelSprite* ItemArt::OwnStyle() {
     const ItemLevelSprite* style = Style(itemLevel);
     if (!style && !itemLevelSprites.empty()) {
-        Log::Error("Can't change sprite because: itemLevel = {} and itemLevelSprites.Length = {}\n", itemLevel,
-                   itemLevelSprites.size());
+        Log::Error("Can't change sprite because: itemLevel = {} and itemLevelSprites.Length = {}\n",
+                   itemLevel, itemLevelSprites.size());
     }
     return style;
 }

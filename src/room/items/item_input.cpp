@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "room/items/item.h"
 #include "room/items/listeners.h"
+#include "tutorial/tutorial.h"
 
 namespace brevanta {
 namespace {
@@ -76,6 +77,7 @@ Item& ItemInput::OwnItem() const {
 
 void ItemInput::Tap() {
     OwnItem().OnTap();
+    tutorial::ReportTap(Owner());
 }
 
 void ItemInput::BeginDrag() {

@@ -7,9 +7,9 @@ namespace brevanta {
 
 class Item;
 
-/// Turns the pointer into the taps and drags of the item on its object. A press comes by one way only: through
-/// the item's collider when no interface is in the way, and otherwise as whatever events the interface passes
-/// on. It is switched off while the item is locked.
+/// Turns the pointer into the taps and drags of the item on its object. A press comes by one way only:
+/// through the item's collider when no interface is in the way, and otherwise as whatever events the
+/// interface passes on. It is switched off while the item is locked.
 class ItemInput : public Component, public ColliderPressHandler, public ClickHandler, public DragHandler {
 public:
     void OnColliderDown() override;

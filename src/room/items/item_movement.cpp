@@ -36,14 +36,9 @@ void MoveOnBases(Item& item, Vec2 pointer, const std::vector<Handle<Collider>>& 
 void FollowPointer(Item& item, Vec2 pointer, const std::vector<Handle<Collider>>& bases) {
     const Vec2 carried = pointer + kCarryOffset;
     switch (item.moveType) {
-        case MoveType::STILL:
-            break;
-        case MoveType::MOVEABLE_RANGE:
-            item.Owner().SetPosition(carried);
-            break;
-        case MoveType::MOVEABLE_BASE:
-            MoveOnBases(item, pointer, bases);
-            break;
+        case MoveType::STILL: break;
+        case MoveType::MOVEABLE_RANGE: item.Owner().SetPosition(carried); break;
+        case MoveType::MOVEABLE_BASE: MoveOnBases(item, pointer, bases); break;
         case MoveType::MOVEABLE_ALL:
             if (IsInView(carried)) item.Owner().SetPosition(carried);
             break;

@@ -83,7 +83,8 @@ std::optional<Vec3> GetVector3(std::string_view text) {
     text = text.substr(1, text.size() - 2);
     Vec3 vector{0};
     for (int axis = 0; axis < 3; ++axis) {
-        if (!ReadNumber(TakeUpTo(',', text), vector[axis]) || !std::isfinite(vector[axis])) return std::nullopt;
+        if (!ReadNumber(TakeUpTo(',', text), vector[axis]) || !std::isfinite(vector[axis]))
+            return std::nullopt;
     }
     return vector;
 }

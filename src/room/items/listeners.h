@@ -2,8 +2,8 @@
 
 #include "core/single_instance.h"
 
-// What the items of a room tell its scene. A scene derives a component from each class that it cares for; items
-// work without either.
+// What the items of a room tell its scene. A scene derives a component from each class that it cares for;
+// items work without either.
 
 namespace brevanta {
 

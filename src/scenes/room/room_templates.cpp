@@ -38,7 +38,8 @@ Kind& MakeItem(SpriteRenderer& art) {
 }
 
 void AddWindow(Object& root, const RoomLayout& room) {
-    auto& frame = MakeItem<DecorItem>(AddSprite(root, "WindowFrame", room.WindowSprite(0), room.window, kWindowDepth));
+    auto& frame =
+        MakeItem<DecorItem>(AddSprite(root, "WindowFrame", room.WindowSprite(0), room.window, kWindowDepth));
     SpriteRenderer& glass = AddSprite(frame.Owner(), "Window", room.GlassSprite(), {0, 0}, kGlassBehindFrame);
     glass.material = WindowMaterial(1);
     for (int theme = 0; theme < kThemeCount; ++theme) {
@@ -78,7 +79,8 @@ void AddLitter(Object& root, const RoomLayout& room) {
 
 void BuildRoom(Object& root, const RoomLayout& room) {
     root.SetPosition(kRoomCenter);
-    root.Add<RoomManager>().frontWall = AddSprite(root, "Walls", room.WallsSprite(), {0, 0}, kWallsDepth).Owner();
+    root.Add<RoomManager>().frontWall =
+        AddSprite(root, "Walls", room.WallsSprite(), {0, 0}, kWallsDepth).Owner();
     AddWindow(root, room);
     AddPieces(root, room);
     AddLitter(root, room);
@@ -88,7 +90,8 @@ void BuildRoom(Object& root, const RoomLayout& room) {
 
 void DefineRoomTemplates() {
     for (const RoomLayout& room : Current<RoomTable>().rooms) {
-        Current<Templates>().Define(RoomTemplatePath(room.name), [&room](Object& root) { BuildRoom(root, room); });
+        Current<Templates>().Define(RoomTemplatePath(room.name),
+                                    [&room](Object& root) { BuildRoom(root, room); });
     }
 }
 
