@@ -41,7 +41,7 @@ ShippingPopup& AddShippingPopup(Object& layer) {
 
     Object& vehicle = Box(root, "mainMove", {{0, kLoadHeight}});
     popup.mainMove = vehicle;
-    for (const Vec2 seat : kSeats) {
+    for (const Vec2& seat : kSeats) {
         popup.tasks.push_back(AddPiece(vehicle, static_cast<int>(popup.tasks.size()) + 1, seat));
     }
 
