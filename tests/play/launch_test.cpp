@@ -1,12 +1,21 @@
 #include <nlohmann/json.hpp>
 
 #include "core/service_center.h"
+#include "engine/scene/scenes.h"
 #include "play/play_test.h"
 
 namespace brevanta {
 namespace {
 
 using LaunchTest = PlayTest;
+
+TEST_F(LaunchTest, TheTitleStaysForSixSecondsAndThenTheFactoryAppears) {
+    Start();
+    game->Wait(5.9);
+    EXPECT_TRUE(Shows("Loading..."));
+    game->Wait(0.3);
+    EXPECT_EQ(Current<Scenes>().ActiveName(), "FactoryScene");
+}
 
 TEST_F(LaunchTest, TheGameGoesOnFromItsSaveAndKeepsItAcrossARestart) {
     Start();

@@ -53,7 +53,7 @@ void Image::Draw(Painter& painter) {
     } else if (sprite->border == Vec4{0, 0, 0, 0}) {
         painter.DrawPatch(*sprite, Corresponding(shown, rect, {{0, 0}, sprite->size}), shown);
     } else if (painter.Shows(shown)) {
-        DrawSlices(painter, rect, shown);
+        DrawSlices(painter, shown);
     }
 }
 
@@ -65,16 +65,13 @@ Rect Image::DrawnRect() const {
     return {-Owner().Pivot() * size, (1.f - Owner().Pivot()) * size};
 }
 
-void Image::DrawSlices(Painter& painter, const Rect& rect, const Rect& shown) const {
+void Image::DrawSlices(Painter& painter, const Rect& rect) const {
     const Cuts from = CutsOf({{0, 0}, sprite->size}, sprite->border);
     const Cuts to = CutsOf(rect, sprite->border * BorderScale(sprite->border, rect.Size()));
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Rect target = Cell(to, column, row);
-            const Rect part = target.Intersection(shown);
-            if (part.IsEmpty()) continue;
-            const Rect source = Cell(from, column, row);
-            painter.DrawPatch(*sprite, part == target ? source : Corresponding(part, target, source), part);
+            if (!target.IsEmpty()) painter.DrawPatch(*sprite, Cell(from, column, row), target);
         }
     }
 }

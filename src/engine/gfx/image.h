@@ -13,6 +13,7 @@ class Image : public Graphic {
 public:
     /// How much of it `FillAmount` leaves to be seen: from the left, from the bottom, or clockwise from the
     /// top.
+    /// A sliced sprite is not cut off but shortened, so that a bar keeps its rounded end.
     enum class Fill { None, Horizontal, Vertical, Radial };
 
     explicit Image(SpriteRef picture = nullptr) : sprite(std::move(picture)) {}
@@ -33,7 +34,7 @@ public:
 
 private:
     [[nodiscard]] Rect DrawnRect() const;
-    void DrawSlices(Painter& painter, const Rect& rect, const Rect& shown) const;
+    void DrawSlices(Painter& painter, const Rect& rect) const;
     void DrawSector(Painter& painter, const Rect& rect) const;
 
     float fillAmount_ = 1;

@@ -1,0 +1,128 @@
+#include "engine/gfx/canvas.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/button.h"
+#include "support/hub_test.h"
+#include "tutorial/tutorial.h"
+#include "tutorial/tutorial_manager.h"
+#include "tutorial/tutorial_supporter.h"
+
+namespace brevanta {
+namespace {
+
+constexpr Vec2 kA{300, 300}, kB{700, 300}, kC{1100, 300};
+
+/// A scene of three buttons, "Panel/A" to "Panel/C", under a tutorial with the given steps.
+class StepEngineTest : public HubTest {
+protected:
+    void Begin(std::vector<Step> table) {
+        Build([&] {
+            Object& overlay = Object::Create("Tutorial").Add<Canvas>(Canvas::Mode::Overlay, 10).Owner();
+            overlay.Add<Image>().catchesPointer = true;
+            overlay.Add<TutorialMasker>();
+            StepPointers& pointers = overlay.Add<StepPointers>();
+            pointers.pointer = overlay.AddChild("Hand");
+            pointers.arrow = overlay.AddChild("Arrow");
+            pointers.arrowLook = pointers.arrow->AddChild("Look").Add<ArrowLook>();
+            overlay.Add<TutorialManager>().tutorialMaxStep = table.back().step;
+        });
+        Current<Scenes>().Define("Buttons", {[this, table] { BuildScene(table); }});
+        Current<Scenes>().Load("Buttons");
+        Frames(3);
+    }
+
+    std::string clicks;
+
+private:
+    void BuildScene(const std::vector<Step>& table) {
+        TutorialSupporter& supporter = Object::Create("Supporter").Add<TutorialSupporter>();
+        for (Step step : table) {
+            if (step.restartStep == 0) step.restartStep = step.step;
+            supporter.steps.push_back(std::make_shared<Step>(step));
+        }
+        supporter.conditions["IsRich"] = [] { return Player().gold.value > 100; };
+
+        Object& panel = Object::Create("Panel").Add<Canvas>().Owner();
+        for (const auto& [name, position] : {std::pair{"A", kA}, {"B", kB}, {"C", kC}}) {
+            Object& button = panel.AddChild(name);
+            button.SetAnchor({0, 0});
+            button.SetAnchoredPosition(position);
+            button.SetSize({200, 80});
+            button.Add<Image>().catchesPointer = true;
+            button.Add<Button>().onClick.Bind([this, &button] { clicks += button.name; });
+        }
+        supporter.CallAfter(NextFrame{}, [&panel] { tutorial::Offer(panel); });
+    }
+};
+
+TEST_F(StepEngineTest, OnlyTheHoleTakesThePointerAndTheLastStepEndsTheTutorial) {
+    Begin({{.step = 1, .nameToFind = "Panel/A"},
+           {.step = 2, .nameToFind = "Panel/B", .nameToAllowMove = "Panel/C"}});
+    Wait(0.2);
+    Tap(kB);
+    Tap(kA + Vec2{41, 0});
+    EXPECT_EQ(clicks, "");
+    Tap(kA + Vec2{39, 0});
+    Tap(kC);
+    EXPECT_EQ(clicks, "AC");
+    EXPECT_EQ(Player().tutorialStep, 2);
+
+    Tap(kB);
+    Frames();
+    EXPECT_TRUE(tutorial::IsDone());
+    EXPECT_NE(Player().tutorialDoneTimer, "");
+    Tap(kA);
+    EXPECT_EQ(clicks, "ACBA");
+}
+
+TEST_F(StepEngineTest, ActionsTimeoutsConditionsAndCheckpointsEachPassTheirStep) {
+    int actions = 0;
+    Begin({{.step = 1, .isAction = true, .timeout = 1, .callback = [&] { ++actions; }},
+           {.step = 2, .isWait = true, .timeout = 2},
+           {.step = 3,
+            .isWait = true,
+            .isNoMask = true,
+            .isCanSkip = true,
+            .gotoStep = 7,
+            .methodNameIf = "IsRich"},
+           {.step = 7, .namesToCheck = {"Panel/A", "Panel/B"}, .isMultiNameCheck = true},
+           {.step = 8}});
+    Tap(kA);
+    Wait(1.1);
+    Tap(kA);
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(tutorial::CurrentStep(), 2);
+    EXPECT_EQ(clicks, "");
+
+    Wait(4);
+    EXPECT_EQ(tutorial::CurrentStep(), 3);
+    Player().gold.value = 101;
+    Wait(0.6);
+    for (const Vec2 position : {kA, kA, kC}) Tap(position);
+    EXPECT_EQ(tutorial::CurrentStep(), 7);
+    Tap(kB);
+    EXPECT_EQ(clicks, "AAB");
+    EXPECT_EQ(tutorial::CurrentStep(), 8);
+}
+
+TEST_F(StepEngineTest, AnUntilCheckHoldsItsStepAndANewSceneResumesFromTheRestartStep) {
+    const auto hasGold = [](double least) {
+        TutorialManager::Instance()->IsUntilCheckPass = Player().gold.value >= least;
+    };
+    Begin({{.step = 1, .nameToFind = "Panel/A", .isFollowUntil = true, .checkBy = hasGold, .untilValue = 50},
+           {.step = 2, .restartStep = 1, .nameToFind = "Panel/B"}});
+    Wait(0.2);
+    Tap(kA);
+    EXPECT_EQ(tutorial::CurrentStep(), 1);
+    Player().gold.value = 50;
+    Tap(kA);
+    EXPECT_EQ(tutorial::CurrentStep(), 2);
+
+    Current<Scenes>().Load("Buttons");
+    Wait(0.2);
+    EXPECT_EQ(tutorial::CurrentStep(), 1);
+    Tap(kA);
+    EXPECT_EQ(tutorial::CurrentStep(), 2);
+}
+
+}  // namespace
+}  // namespace brevanta
