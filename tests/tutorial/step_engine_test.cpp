@@ -97,7 +97,7 @@ TEST_F(StepEngineTest, ActionsTimeoutsConditionsAndCheckpointsEachPassTheirStep)
     EXPECT_EQ(tutorial::CurrentStep(), 3);
     Player().gold.value = 101;
     Wait(0.6);
-    for (const Vec2 position : {kA, kA, kC}) Tap(position);
+    for (const Vec2& position : {kA, kA, kC}) Tap(position);
     EXPECT_EQ(tutorial::CurrentStep(), 7);
     Tap(kB);
     EXPECT_EQ(clicks, "AAB");

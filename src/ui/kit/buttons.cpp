@@ -9,13 +9,28 @@ namespace brevanta::kit {
 namespace {
 
 constexpr float kSidePadding = 18;
+constexpr float kIconGap = 8;
 
-template <class Kind, class... Args>
-Kind& AddButton(Image& face, SpriteRef greyFace, Args... args) {
+/// Keeps its object, an icon, just before the words of a centred text.
+class BeforeText : public Component {
+public:
+    explicit BeforeText(Text& text) : text_(text) {}
+
+private:
+    void OnLateUpdate() override {
+        const float distance = (text_->Layout().bounds.Size().x + Owner().Size().x) / 2 + kIconGap;
+        Owner().SetAnchoredPosition(text_->Owner().AnchoredPosition() - Vec2{distance, 0});
+    }
+
+    Handle<Text> text_;
+};
+
+template <class Kind>
+Kind& AddButton(Image& face, SpriteRef greyFace) {
     Object& object = face.Owner();
     face.catchesPointer = true;
     face.pointerMargin = glm::max((kSmallestTouch - object.Size()) / 2.f, Vec2{0, ButtonLook::kSink});
-    Kind& button = object.Add<Kind>(args...);
+    Kind& button = object.Add<Kind>();
     object.Add<ButtonLook>(button, face, std::move(greyFace));
     button.onClick.Bind(object.Add<ButtonSound>(), &ButtonSound::PlayButtonSound);
     return button;
@@ -58,10 +73,11 @@ PriceButtonParts PriceButton(Object& parent, std::string name, std::string word,
     const bool hasWord = !word.empty();
     const float line = hasWord ? place.size.y * 0.42f : std::min(place.size.y * 0.62f, 60.f);
     const float lineY = hasWord ? kAboveLip - line * 0.38f : kAboveLip;
-    const float width = std::min(place.size.x - 2 * kSidePadding, 5 * line);
+    const float width = place.size.x - 2 * kSidePadding;
 
-    Text& price = Caption(object, "Text", "", {{line / 2, lineY}, {width - line, line}}, {line * 0.72f});
-    Picture(object, "Icon", IconPath(icon), {{(line - width) / 2, lineY}, {line, line}});
+    Text& price = Caption(object, "Text", "",
+                          {{(line + kIconGap) / 2, lineY}, {width - line - kIconGap, line}}, {line * 0.72f});
+    Picture(object, "Icon", IconPath(icon), {.size = {line, line}}).Owner().Add<BeforeText>(price);
     if (hasWord) {
         Caption(object, "Word", std::move(word),
                 {{0, lineY + line * 0.86f}, {place.size.x - 2 * kSidePadding, line}},
@@ -71,12 +87,13 @@ PriceButtonParts PriceButton(Object& parent, std::string name, std::string word,
 }
 
 Toggle& Tab(Object& parent, std::string name, std::string text, const Place& place, bool isOn) {
-    Image& face = Plate(parent, std::move(name), isOn ? "tab_on" : "tab_off", place);
-    Toggle& tab = AddButton<Toggle>(face, nullptr, isOn);
+    Image& face = Plate(parent, std::move(name), "tab_off", place);
+    Toggle& tab = AddButton<Toggle>(face, nullptr);
     tab.group = parent.Get<ToggleGroup>() ? *parent.Get<ToggleGroup>() : parent.Add<ToggleGroup>();
     tab.onChanged.Bind([face = Handle<Image>(face)](bool on) {
         face->sprite = LoadSprite(on ? "kit/tab_on" : "kit/tab_off");
     });
+    tab.SetOn(isOn);
     Label(tab.Owner(), "Text", std::move(text), {{0, 3}, place.size - Vec2{2 * kSidePadding, 12}}, {34});
     return tab;
 }

@@ -57,7 +57,10 @@ ScrollView& ScrollList(Object& parent, std::string name, const Place& place, Scr
     const Place track = isVertical ? Place{{-kThumbWidth, 0}, {kThumbWidth, view.y - 2 * kPadding}, kRight}
                                    : Place{{0, kThumbWidth}, {view.x - 2 * kPadding, kThumbWidth}, kBottom};
     ScrollView& list = well.Owner().Add<ScrollView>(content, direction);
-    list.thumb = Plate(Box(well.Owner(), "Track", track), "Thumb", "scroll_thumb", {}).Owner();
+    Image& thumb = Plate(Box(well.Owner(), "Track", track), "Thumb", "round", {});
+    thumb.color = kWood;
+    thumb.Owner().Stretch();
+    list.thumb = thumb.Owner();
     return list;
 }
 

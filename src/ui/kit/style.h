@@ -14,6 +14,7 @@ inline constexpr Color kInk = Color::Hex(0x4a3327);
 /// For what is said in passing, on paper.
 inline constexpr Color kSoftInk = Color::Hex(0x8a6647);
 inline constexpr Color kPaper = Color::Hex(0xfff6e0);
+inline constexpr Color kWood = Color::Hex(0xc98d54);
 inline constexpr Color kGoodInk = Color::Hex(0x2f8f2f);
 inline constexpr Color kAlertInk = Color::Hex(0xcf4230);
 inline constexpr Color kGold = Color::Hex(0xffc933);
