@@ -33,7 +33,7 @@ void AddTitle() {
     Bob(Picture(screen, "Cloud1", "title/cloud_1", {{660, 410}}).Owner(), {110, 0}, 9);
     Bob(Picture(screen, "Cloud2", "title/cloud_2", {{-540, 300}}).Owner(), {-90, 0}, 7);
 
-    Object& logo = Bob(Picture(screen, "Logo", "title/logo", {{0, 314}}).Owner(), {0, 12}, 1.6f);
+    Object& logo = Bob(Picture(screen, "Logo", "brand/logo", {{0, 314}}).Owner(), {0, 12}, 1.6f);
     Effect(logo, "Twinkle", Twinkle({900, 220}));
 
     Caption(screen, "Motto", "Make it. Ship it. Make it home.", {{0, 164}, {900, 60}, kBottom}, {44});

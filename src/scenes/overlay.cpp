@@ -14,7 +14,7 @@ constexpr int kCoverSortOrder = PopupManager::kSortOrder + 10;
 
 Group& AddEmblem(Object& cover) {
     Object& emblem = Layer(cover, "Emblem");
-    Picture(emblem, "Logo", "title/logo", {{0, 90}});
+    Picture(emblem, "Logo", "brand/logo", {{0, 90}});
 
     Object& steps = Row(emblem, "Steps", {{0, -190}, {700, 120}}, 36);
     for (const char* icon : {"upgrades", "arrow_right", "storage", "arrow_right", "house"}) {
