@@ -14,6 +14,7 @@ constexpr int kCoverSortOrder = PopupManager::kSortOrder + 10;
 
 Group& AddEmblem(Object& cover) {
     Object& emblem = Layer(cover, "Emblem");
+    Picture(emblem, "Rays", "kit/fx/rays", {{0, 60}, {1500, 1500}}).color = kGold.WithAlpha(0.3f);
     Picture(emblem, "Logo", "brand/logo", {{0, 90}});
 
     Object& steps = Row(emblem, "Steps", {{0, -190}, {700, 120}}, 36);
