@@ -12,6 +12,8 @@
 #include "room/items/listeners.h"
 #include "room/room_manager.h"
 #include "tutorial/tutorial.h"
+#include "ui/cameras/camera_controller.h"
+#include "ui/widgets/sprite_outliner.h"
 
 namespace brevanta {
 namespace {
@@ -23,6 +25,13 @@ constexpr std::size_t kMostHits = 10;
 std::vector<Collider*> FirstHits(std::vector<Collider*> hits) {
     hits.resize(std::min(hits.size(), kMostHits));
     return hits;
+}
+
+void HoldCameraStill(bool hold) {
+    const auto camera = CameraController::Instance();
+    if (!camera) return;
+    camera->turnOnMove = !hold && camera->defaultMove;
+    camera->turnOnZoom = !hold && camera->defaultZoom;
 }
 
 }  // namespace
@@ -92,6 +101,7 @@ void Item::StartDrag() {
     bPrevFlipX = GetSpriteRenderer().flipX;
     HideShopBlockButton();
     if (moveType != MoveType::STILL) {
+        HoldCameraStill(true);
         ShowOutline(true);
         if (const auto sounds = SoundManager::Instance()) sounds->PlayPositioningSound();
     }
@@ -110,6 +120,7 @@ void Item::ReportDrag() {
 
 void Item::EndDrag() {
     if (moveType == MoveType::STILL) return;
+    HoldCameraStill(false);
     tutorial::ReportDrop(Owner());
     Drop();
     if (const auto sounds = SoundManager::Instance()) sounds->StopPositioningSound();
@@ -164,9 +175,10 @@ void Item::CheckItemBehind(bool showing) {
 }
 
 void Item::ShowOutline(bool show) {
-    if (show && !outline_) {
+    if (show && !outline_ && outlineTopMat) {
         outline_ = Owner().AddChild("Outline").Add<SpriteRenderer>();
         outline_->material = outlineTopMat;
+        outline_->Owner().Add<SpriteOutliner>();
     }
     if (!outline_) return;
     const SpriteRenderer& art = GetSpriteRenderer();

@@ -2,13 +2,13 @@
 
 #include <fmt/core.h>
 
-#include "engine/gfx/material.h"
 #include "engine/scene/templates.h"
 #include "room/items/furniture.h"
 #include "room/items/trash_item.h"
 #include "room/room_manager.h"
 #include "room/room_picture.h"
 #include "room/room_table.h"
+#include "ui/widgets/sprite_outliner.h"
 
 namespace brevanta {
 namespace {
@@ -50,7 +50,7 @@ void AddWindow(Object& root, const RoomLayout& room) {
 }
 
 void AddPieces(Object& root, const RoomLayout& room) {
-    const std::shared_ptr<Material> outline;
+    const std::shared_ptr<Material> outline = OutlineMaterial(kWhite);
     float depth = kFarthestPieceDepth;
     for (const RoomLayout::Piece& piece : room.pieces) {
         auto& item = MakeItem<DecorItem>(
