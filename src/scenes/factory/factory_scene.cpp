@@ -9,6 +9,7 @@
 #include "scenes/factory/level_up_screen.h"
 #include "scenes/factory/settings_screen.h"
 #include "scenes/factory/top_bar_screen.h"
+#include "tutorial/tutorial_manager.h"
 #include "ui/cameras/camera_panning.h"
 #include "ui/kit/kit.h"
 
@@ -20,11 +21,20 @@ enum SortOrder { kBackground, kGrounds, kSigns, kInterface };
 /// How far the map reaches beyond the screen on each side, in world units.
 constexpr Vec2 kPanReach{5.4f, 4.1f};
 
+void AddPanning(Object& camera) {
+    CameraPanning& panning = camera.Add<CameraPanning>();
+    panning._clampCameraPos = {-kPanReach, kPanReach};
+    panning.isTutorialMaskShowing = [] {
+        const Handle<TutorialManager> manager = TutorialManager::Instance();
+        return manager && manager->IS_TUTORIAL();
+    };
+}
+
 FactoryStage AddStage() {
     Object& cameraObject = Object::Create("Main Camera");
     cameraObject.tag = Camera::kMainTag;
     Camera& camera = cameraObject.Add<Camera>();
-    cameraObject.Add<CameraPanning>()._clampCameraPos = {-kPanReach, kPanReach};
+    AddPanning(cameraObject);
 
     Object::Create("Background").Add<SpriteRenderer>(LoadSprite("background1/background")).sortingOrder =
         kBackground;
