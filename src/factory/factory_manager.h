@@ -25,6 +25,11 @@ public:
     /// Shown while the x2 or the x5 reward runs.
     Handle<Object> x25Fx;
     Handle<Object> presentsRewardPopup;
+
+private:
+    void OnStart() override { StartRoutine(FollowVideoBoosts()); }
+
+    Routine FollowVideoBoosts();
 };
 
 }  // namespace brevanta

@@ -9,8 +9,11 @@ namespace brevanta {
 
 class Invitations;
 class LevelUpPopup;
+class NewMachinePopup;
+class NewMaterialPanel;
 class SettingsPopup;
 class TopBar;
+class UpgradeMachinePopup;
 
 /// The factory scene's controller. It owns the order in which the scene starts up and leads to the classes
 /// that do the scene's work.
@@ -42,6 +45,9 @@ public:
     Handle<SettingsPopup> settings;
     Handle<Invitations> invitations;
     Handle<LevelUpPopup> levelUpPopup;
+    Handle<NewMachinePopup> newMachinePopup;
+    Handle<UpgradeMachinePopup> upgradeMachinePopup;
+    Handle<NewMaterialPanel> materialUnlockPanel;
 
     Handle<Object> confirmShopPanel;
     /// The player asks for the shop's gems: by the plus beside the gems, or from `confirmShopPanel`.

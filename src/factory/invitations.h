@@ -8,6 +8,9 @@ namespace brevanta {
 /// and the links to which they lead.
 class Invitations : public Component {
 public:
+    /// The house level from which the machines' popups lead on to the rating.
+    static constexpr int kRateFromLevel = 8;
+
     void Rate();
     void Fanpage();
     void Instagram() { Fanpage(); }

@@ -27,6 +27,8 @@ struct FactoryMap {
 };
 
 inline constexpr int kPrestigesPerMap = 3;
+/// The index of the machine on whose spot the first obstacle stands.
+inline constexpr int kFirstCoveredMachine = kMaterialCount - kSceneryCount;
 
 /// data/maps.json. The run's is `Current<MapTable>()`.
 struct MapTable {

@@ -1,8 +1,8 @@
 #include "factory/machines/factory_machine.h"
 
 #include "core/service_center.h"
-#include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "shop/boosters.h"
 
 namespace brevanta {
 
@@ -15,7 +15,7 @@ double& FactoryMachine::Store() const {
 }
 
 double FactoryMachine::GetRevenue(int level) const {
-    return Rules().BoostedOutput(level, OutputBoost(Player(), Current<Clock>().Now()));
+    return Rules().BoostedOutput(level, OutputMultiplier(Player()));
 }
 
 bool FactoryMachine::IsCanHaveGoldToUpgrade() const {

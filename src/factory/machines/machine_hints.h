@@ -20,7 +20,6 @@ public:
 
     /// Stops the pulse, if it is on.
     void EndUpgradeHint();
-    void ReportTap() const;
 
     Handle<Object> tutorialHint;
     /// May be empty.

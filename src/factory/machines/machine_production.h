@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/event.h"
 #include "engine/scene/object.h"
 
 namespace brevanta {
@@ -37,6 +38,9 @@ public:
     /// Shown while an output booster runs.
     Handle<Object> boosterFx;
 
+    /// By the player or by a booster.
+    Event<> onTapped;
+
 private:
     void OnStart() override;
     void OnUpdate() override;
@@ -46,6 +50,8 @@ private:
     void ShowTap();
     void ReturnToIdle(int track);
     void SpendRemainder(float seconds);
+    /// The record has entries for a heat that machines never have.
+    void ClearHeat();
 
     Handle<FactoryMachine> machine_;
     float tapTimer = 0;

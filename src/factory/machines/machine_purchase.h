@@ -38,16 +38,21 @@ public:
 
     Handle<Button> upgradeButton;
     Handle<Text> levelText;
-    /// Shown while the machine can be upgraded.
+    /// Shown while the coins cover another level.
     Handle<Object> upgradeAvailableImage;
     Handle<Particles> fxUpgrade;
 
 private:
     void OnStart() override;
 
+    [[nodiscard]] bool IsSpotClear() const;
     void OfferAtStart();
+    void OfferWhenClear();
     void ShowTagIfOrdersRun();
+    void TakeSpot();
     void GainLevel(double cost);
+    void CountPurchase() const;
+    void CountUpgrade() const;
     void ShowLevel();
     void ApplySkin();
     Routine CelebratePurchase();

@@ -11,12 +11,6 @@ namespace {
 constexpr float kShortestCycle = 1;
 constexpr double kClosedTimeShare = 0.2;
 
-bool IsRunning(const std::string& timer, DateTime now) {
-    if (timer.empty()) return false;
-    const std::optional<DateTime> end = DateTime::Parse(timer);
-    return end && *end >= now;
-}
-
 }  // namespace
 
 float MachineRules::CycleSeconds(int level) const {
@@ -96,16 +90,6 @@ float MachineRules::WholeCycles(int level, float seconds) const {
 
 double MachineRules::WithClosedTimeBonus(double output) const {
     return output + output * progression::FactoryUpgrade2Value(player_.factoryUpgrade2Level.value);
-}
-
-double OutputBoost(const PlayerData& player, DateTime now) {
-    double sum = 0;
-    for (const BoosterData& booster : player.usingBoosters) {
-        if (booster.id.starts_with("Booster_1.")) sum += booster.x;
-    }
-    if (IsRunning(player.x2Timer, now)) sum += 2;
-    if (IsRunning(player.x5Timer, now)) sum += 5;
-    return sum == 0 ? 1 : sum;
 }
 
 double CoinRate(const MachineTable& table, const PlayerData& player) {

@@ -21,7 +21,7 @@ public:
     [[nodiscard]] float CycleSeconds(int level) const;
     /// The output of a cycle with the main house's percent and no booster. Orders are sized by it.
     [[nodiscard]] double PlainOutput(int level) const;
-    /// What a cycle really makes: `boost` (see `OutputBoost`) counts, and the main house does not.
+    /// What a cycle really makes: `boost` (see `OutputMultiplier`) counts, and the main house does not.
     [[nodiscard]] double BoostedOutput(int level, double boost) const;
     /// `PlainOutput` for each second.
     [[nodiscard]] double OutputRate(int level) const { return PlainOutput(level) / CycleSeconds(level); }
@@ -53,9 +53,6 @@ private:
     const PlayerData& player_;
     const MachineDesign& design_;
 };
-
-/// The running output boosters and the x2 and x5 rewards added up, or 1 when there are none.
-double OutputBoost(const PlayerData& player, DateTime now);
 
 /// The coin value of what the bought machines make in a second, without boosters.
 double CoinRate(const MachineTable& table, const PlayerData& player);

@@ -7,6 +7,7 @@
 #include "factory/ground_order.h"
 #include "scenes/factory/invitation_screens.h"
 #include "scenes/factory/level_up_screen.h"
+#include "scenes/factory/machine_screens.h"
 #include "scenes/factory/settings_screen.h"
 #include "scenes/factory/top_bar_screen.h"
 #include "tutorial/tutorial_manager.h"
@@ -55,6 +56,11 @@ FactoryStage AddStage() {
 void Build() {
     const FactoryStage stage = AddStage();
     AddTopBar(stage);
+    AddMachines(stage, AddScenery(stage));
+    AddNewMachinePopup(stage);
+    AddUpgradeMachinePopup(stage);
+    AddNewMaterialPanel(stage);
+    AddStoragePopup(stage);
     AddLevelUpPopup(stage);
     AddInvitations(stage);
     AddSettings(stage);

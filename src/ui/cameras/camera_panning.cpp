@@ -8,6 +8,8 @@
 namespace brevanta {
 namespace {
 
+/// How many pixels a finger may slip in a tap.
+constexpr float kLongestTap = 30;
 constexpr float kArrived = 0.00001f;
 
 bool IsDragTakenAt(Vec2 screenPoint) {
@@ -73,8 +75,11 @@ void CameraPanning::FollowPointer() {
     if (pointer.wentDown) {
         isGrabbing_ = !IsDragTakenAt(pointer.position);
         startPointTouch = underPointer;
+        pressedAt_ = pointer.position;
+        hasDragged_ = false;
     } else if (isGrabbing_) {
         temp = Owner().Position() + startPointTouch - underPointer;
+        hasDragged_ |= glm::distance(pointer.position, pressedAt_) > kLongestTap;
     }
 }
 
@@ -84,6 +89,13 @@ void LockPanning() {
 
 void UnlockPanning() {
     SetLocked(false);
+}
+
+std::function<void()> UnlessMapDragged(std::function<void()> action) {
+    return [action = std::move(action)] {
+        const Handle<CameraPanning> panner = CameraPanning::INSTANCE();
+        if (!panner || !panner->HasDragged()) action();
+    };
 }
 
 }  // namespace brevanta

@@ -19,6 +19,8 @@ public:
     /// goes home.
     void SetIsCanPanning(bool value, Vec2 moveTo = kHome);
     void ClampCameraPosition();
+    /// Whether the latest press has dragged the map.
+    [[nodiscard]] bool HasDragged() const { return isGrabbing_ && hasDragged_; }
 
     // While either says yes, and nothing is forced, panning is off. An empty one says no.
     std::function<bool()> isTutorialMaskShowing;
@@ -50,6 +52,8 @@ private:
     Vec2 camera_Pos_Cache = kHome;
     /// `startPointTouch` belongs to the press that is now held.
     bool isGrabbing_ = false;
+    Vec2 pressedAt_{0, 0};
+    bool hasDragged_ = false;
 };
 
 /// A drag that begins on this object, or below it, leaves the camera where it is.
@@ -58,5 +62,9 @@ class PanningBlocker : public Component {};
 // For a popup, as it opens and closes. Outside the factory they do nothing.
 void LockPanning();
 void UnlockPanning();
+
+/// A button on the map moves along with a drag, and so is clicked when the drag ends. This makes of `action`
+/// one that lets such a click pass.
+std::function<void()> UnlessMapDragged(std::function<void()> action);
 
 }  // namespace brevanta
