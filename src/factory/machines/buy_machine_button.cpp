@@ -1,6 +1,7 @@
 #include "factory/machines/buy_machine_button.h"
 
 #include "core/service_center.h"
+#include "engine/gfx/canvas.h"
 #include "ui/template_list.h"
 
 namespace brevanta {
@@ -9,6 +10,7 @@ namespace {
 constexpr Color kAffordable = Color::Hex(0x26d626), kAffordableOutline = Color::Hex(0x063500);
 constexpr Color kTooDear = Color::Hex(0xcf3015), kTooDearOutline = Color::Hex(0x310c05);
 constexpr float kTooDearAlpha = 0.6f;
+constexpr double kDeafSeconds = 0.25;
 
 }  // namespace
 
@@ -26,6 +28,11 @@ void BuyMachineButton::SetCost(double cost) {
     dCost = cost;
     costText->SetText(FormatAmount(cost));
     UpdateGold();
+}
+
+void BuyMachineButton::IgnoreTapsBriefly() {
+    Owner().Require<Group>().catchesPointer = false;
+    CallAfter(Seconds{kDeafSeconds}, [this] { Owner().Require<Group>().catchesPointer = true; });
 }
 
 void BuyMachineButton::UpdateGold() {

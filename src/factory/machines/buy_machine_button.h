@@ -14,6 +14,8 @@ class BuyMachineButton : public Component {
 public:
     void SetCost(double cost);
     void UpdateGold();
+    /// So that the tap which fells an obstacle does not also land on the tag that takes its place.
+    void IgnoreTapsBriefly();
 
     Handle<Image> material;
     Handle<Text> costText;

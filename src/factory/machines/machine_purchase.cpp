@@ -84,7 +84,10 @@ bool MachinePurchase::IsSpotClear() const {
 
 void MachinePurchase::OfferWhenClear() {
     if (IsSpotClear()) return ShowTagIfOrdersRun();
-    detailForestElement->AddCallBack([self = Handle<MachinePurchase>(this)] { self->ShowTagIfOrdersRun(); });
+    detailForestElement->AddCallBack([self = Handle<MachinePurchase>(this)] {
+        self->ShowTagIfOrdersRun();
+        self->buyMachineButton->IgnoreTapsBriefly();
+    });
 }
 
 void MachinePurchase::ShowTagIfOrdersRun() {

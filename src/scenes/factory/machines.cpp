@@ -1,5 +1,6 @@
 #include "engine/anim/authored_tween.h"
 #include "engine/anim/skeleton.h"
+#include "engine/gfx/canvas.h"
 #include "factory/factory_manager.h"
 #include "factory/machines/buy_machine_button.h"
 #include "factory/machines/factory_machine.h"
@@ -18,6 +19,7 @@ using namespace kit;
 // In pixels from the middle of a machine's platform.
 constexpr Rect kBody{{-140, -80}, {140, 210}};
 constexpr Vec2 kMiddle{0, 90};
+constexpr Vec2 kRoof{0, 170};
 constexpr Vec2 kBubble{120, 235};
 constexpr Vec2 kLevelButton{-76, -122};
 constexpr Vec2 kPriceTag{0, 100};
@@ -42,7 +44,7 @@ void AddProduction(FactoryMachine& machine, Object& signs) {
     machine.production = production;
     production.coolDownBar =
         Drive<PowerBar2>(Bar(signs, "coolDownBar", Tint::Green, {{48, -126}, {180, 38}}));
-    production.fxTap = Effect(signs, "fxTap", TapBurst(machine.materialID), kMiddle);
+    production.fxTap = Effect(signs, "fxTap", TapBurst(machine.materialID), kRoof);
     production.boosterFx = Hidden(Effect(signs, "boosterFx", Twinkle({260, 220}), kMiddle)).Owner();
     production.onTapped.Bind(AddPunch(machine.skeleton->Owner(), "Tap", {0.06f, -0.08f}, 0.3f),
                              &AuthoredTween::Restart);
@@ -86,6 +88,7 @@ BuyMachineButton& AddPriceTag(Object& grounds, const FactoryMachine& machine, Ve
     board.catchesPointer = true;
     Picture(board.Owner(), "Coin", IconPath("coin"), {{48, 2}, {54, 54}, kLeft});
 
+    tag.Add<Group>();
     BuyMachineButton& price = tag.Add<BuyMachineButton>();
     price.fxObject = glow;
     price.costText = Caption(board.Owner(), "costText", "", {{28, 2}, {146, 60}}, {44});

@@ -1,0 +1,231 @@
+#include <algorithm>
+
+#include "core/record/document.h"
+#include "core/scene_names.h"
+#include "core/service_center.h"
+#include "engine/gfx/canvas.h"
+#include "engine/widgets/button.h"
+#include "factory/factory_manager.h"
+#include "factory/factory_scene_ui.h"
+#include "factory/machines/buy_machine_button.h"
+#include "factory/machines/factory_machine.h"
+#include "factory/machines/material_from_max.h"
+#include "play/play_test.h"
+#include "ui/cameras/camera_panning.h"
+
+namespace brevanta {
+namespace {
+
+using enum StateDeitalForestElementEnum;
+
+class MachinesTest : public PlayTest {
+protected:
+    MachinesTest() {
+        save.tutorialStep = 1000;
+        save.canGenerateOrder = true;
+        // No level-up comes between.
+        save.level = 1000;
+    }
+
+    void Play(PerMaterial<int> levels, double coins = 0) {
+        save.machineStorage.level = levels;
+        std::ranges::transform(levels, save.machineStorage.unlocked.begin(),
+                               [](int level) { return level > 0; });
+        save.gold.value = coins;
+        StartFrom(ToDocument(save));
+        Arrive();
+    }
+    void Arrive() {
+        WaitForScene(scene::kFactory);
+        game->Wait(2);
+    }
+    void TapAndWait(const std::string& target, double seconds = 0.5) {
+        game->Tap(target);
+        game->Wait(seconds);
+    }
+    void Fell(const std::string& obstacle, int index) {
+        for (int taps = 0; taps < 20 && Scenery(index) == notdestroyed; ++taps) game->Tap(obstacle);
+    }
+    bool Sent(const std::string& event) { return std::ranges::count(game->Events(), event) == 1; }
+
+    static FactoryMachine& Machine(int id) { return FactoryManager::Instance()->Machine(id); }
+    static bool IsOffered(int id) { return Machine(id).purchase->buyMachineButton->Owner().IsActive(); }
+    static StateDeitalForestElementEnum Scenery(int index) {
+        return Player()._listDetailForestElementStat[index].stateDeitalForestElementEnum;
+    }
+
+    const std::string kConfirm = "upgradeMachineConfirmButton";
+    PlayerData save;
+};
+
+TEST_F(MachinesTest, TheFirstMachineIsBoughtTappedAndCollected) {
+    Play({}, 20);
+    EXPECT_FALSE(IsOffered(2));
+    TapAndWait("BuyMachine1");
+    EXPECT_TRUE(Shows("Buy Sawmill?"));
+    TapAndWait("newMachineConfirmButton", 2);
+    EXPECT_EQ(Player().gold.value, 20 - Machines().Design(1).costUnlock);
+    EXPECT_EQ(Player().houseValue.value, 13);
+    EXPECT_TRUE(Player().machineStorage.unlocked[0]);
+    EXPECT_TRUE(Sent("Sawmill_Map001_001_Unlocked"));
+    EXPECT_FALSE(IsOffered(1));
+    EXPECT_TRUE(IsOffered(2));
+
+    Machine(1).production->coolDownTimer = 2.7f;
+    const double before = Machine(1).Store();
+    game->Tap("Machine1");
+    EXPECT_NEAR(Machine(1).production->coolDownTimer, 2, 0.05);
+    game->Tap("Machine1");
+    TapAndWait("Machine1", 0.1);
+    const double made = Machine(1).Store();
+    EXPECT_EQ(made, before + Machine(1).GetCurrentRevenue());
+
+    TapAndWait("Machine1/Signs/Result", 1.8);
+    EXPECT_EQ(Player().material.materials[0], made);
+    EXPECT_EQ(Machine(1).Store(), 0);
+    EXPECT_TRUE(CameraPanning::INSTANCE()->IsEnabled());
+
+    Player().material.materials[0] = 4321;
+    TapAndWait("storageText");
+    EXPECT_TRUE(Shows("4.3K"));
+    TapAndWait("storagePopup/Panel/closeButton");
+    EXPECT_FALSE(CameraPanning::INSTANCE()->_ISLOCKPANNING);
+}
+
+TEST_F(MachinesTest, AnObstacleOnTheNextSpotGoesForGoodAndOthersGrowBack) {
+    Play({1, 1}, 1e9);
+    EXPECT_FALSE(IsOffered(3));
+    Fell("Scenery1", 0);
+    game->Wait(0.5);
+    EXPECT_EQ(Scenery(0), alwaysdestructed);
+    EXPECT_FALSE(Shows("Buy Loom?"));
+    Fell("Scenery2", 1);
+    EXPECT_EQ(Scenery(1), destructed);
+    EXPECT_FALSE(IsOffered(4));
+
+    Restart(10);
+    Arrive();
+    EXPECT_EQ(Scenery(1), notdestroyed);
+    Fell("Scenery2", 1);
+    TapAndWait("BuyMachine3");
+    TapAndWait("newMachineConfirmButton", 1.5);
+    EXPECT_TRUE(Shows("You have unlocked Fabric."));
+    EXPECT_EQ(Scenery(1), alwaysdestructed);
+    EXPECT_TRUE(IsOffered(4));
+}
+
+TEST_F(MachinesTest, AfterAMoveASpotThatWasClearedForGoodIsOffered) {
+    save.prestigeCount = 3;
+    save._listDetailForestElementStat[0].stateDeitalForestElementEnum = alwaysdestructed;
+    Play({1}, 1e9);
+    EXPECT_FALSE(IsOffered(3));
+    Machine(2).purchase->Buy();
+    EXPECT_TRUE(IsOffered(3));
+}
+
+TEST_F(MachinesTest, AHoldRepeatsAfterASecondUntilTheCoinsRunOut) {
+    Play({1});
+    Player().gold.value = 0.01;
+    for (int level = 1; level <= 8; ++level) Player().gold.value += Machine(1).GetUpgradeCost(level);
+    TapAndWait("Machine1/Signs/upgradeButton");
+    EXPECT_TRUE(Sent("Sawmill_PopupUpgrade_1stOpen"));
+
+    // Letting go is a click, and buys a level too.
+    for (const auto& [seconds, level] : {std::pair{0.9, 2}, {1.25, 6}, {3, 9}}) {
+        game->Hold(kConfirm, seconds);
+        EXPECT_EQ(Player().machineStorage.level[0], level) << seconds;
+    }
+    EXPECT_NEAR(Player().gold.value, 0.01, 1e-6);
+    EXPECT_TRUE(Sent("Sawmill_PopupUpgrade_1stTapUpgrade"));
+}
+
+TEST_F(MachinesTest, AHoldStopsAtAMilestonesLock) {
+    Play({1}, 1e30);
+    int locked = 1;
+    while (locked < kTopMachineLevel && Machine(1).Rules().LockingMachine(locked) == 0) ++locked;
+    TapAndWait("Machine1/Signs/upgradeButton");
+    game->Hold(kConfirm, 2 + locked * 0.1);
+    EXPECT_EQ(Machine(1).currentLevel, locked);
+    EXPECT_TRUE(Shows("to keep upgrading this machine."));
+}
+
+TEST_F(MachinesTest, AHoldStopsAtTheTopAndClosingBringsTheLevelUp) {
+    save.level = 1;
+    Play({247, 1, 1, 1, 1, 1, 1, 1}, 1e30);
+    TapAndWait("Machine1/Signs/upgradeButton");
+    game->Hold(kConfirm, 3);
+    EXPECT_EQ(Machine(1).currentLevel, kTopMachineLevel);
+    EXPECT_TRUE(Shows("Max level!"));
+    EXPECT_EQ(Player().level, 1);
+
+    TapAndWait("upgradeMachinePopup/Panel/closeButton");
+    EXPECT_EQ(Player().level, 3);
+}
+
+TEST_F(MachinesTest, BoostersMultiplyOutputAndTap) {
+    const std::string later = launch.now.AddSeconds(3600).ToString();
+    save.x2Timer = later;
+    save.usingBoosters = {{.timeRemaining = later, .dRemainingSeconds = 3600, .id = "Booster_1.1", .x = 3},
+                          {.timeRemaining = later, .dRemainingSeconds = 3600, .id = "Booster_4.1", .x = 2}};
+    Play({1});
+    EXPECT_EQ(Machine(1).GetCurrentRevenue(), 5 * Machine(1).GetCurrentRevenueNonBooster());
+    EXPECT_TRUE(FactoryManager::Instance()->x25Fx->IsActive());
+
+    int taps = 0;
+    Machine(1).production->onTapped.Bind([&taps] { ++taps; });
+    game->Wait(5);
+    EXPECT_NEAR(taps, 10, 1);
+}
+
+TEST_F(MachinesTest, DraggingTheMapByALevelButtonOpensNothing) {
+    Play({1});
+    const Vec2 button = playtest::Flipped(ScreenRect(Machine(1).purchase->upgradeButton->Owner()).Center());
+    game->Drag(button, button + Vec2{60, -40});
+    EXPECT_FALSE(Shows("Hold to keep upgrading"));
+}
+
+TEST_F(MachinesTest, NoBubbleOrLevelButtonOverlapsAnotherOnAnyMap) {
+    for (save.prestigeCount = 0; save.prestigeCount <= kLastPrestige; save.prestigeCount += 3) {
+        Play({1, 1, 1, 1, 1, 1, 1, 1});
+        std::vector<const Object*> signs;
+        for (const auto& machine : FactoryManager::Instance()->factoryMachines) {
+            signs.push_back(&machine->collector->resultImage->Owner());
+            signs.push_back(&machine->purchase->upgradeButton->Owner());
+        }
+        for (const Object* a : signs) {
+            for (const Object* b : signs) {
+                EXPECT_TRUE(a == b || !a->WorldRect().Overlaps(b->WorldRect()))
+                    << a->Path() << " and " << b->Path() << " at " << save.prestigeCount;
+            }
+        }
+        Quit();
+    }
+}
+
+TEST_F(MachinesTest, TheTutorialsHintsComeAndGo) {
+    Play({1}, 1000);
+    MachineHints& hints = *Machine(1).hints;
+    const Object& arrow = *Machine(1).purchase->upgradeAvailableImage;
+    hints.TutorialShowCollectHint();
+    hints.TutorialShowUpgradeHint();
+    EXPECT_TRUE(hints.tutorialHint->IsActive());
+    game->Wait(10.4);
+    EXPECT_FALSE(hints.tutorialHint->IsActive());
+    EXPECT_GT(arrow.Scale().x, 1.4f);
+
+    TapAndWait("Machine1/Signs/upgradeButton");
+    EXPECT_EQ(arrow.Scale().x, 1);
+    EXPECT_FALSE(hints.upgradeGlow->IsActive());
+}
+
+TEST_F(MachinesTest, MaxFillsTheFirstStore) {
+    Play({});
+    Object& max = FactorySceneUI::Instance()->effects->AddChild("Max");
+    max.AddChild("Wood");
+    MaterialFromMax(max);
+    game->Wait(2.5);
+    EXPECT_EQ(Machine(1).Store(), 25);
+}
+
+}  // namespace
+}  // namespace brevanta
