@@ -52,15 +52,18 @@ void ServiceCenter::IESavePlanB() {
     StartBackupSave(*playerData);
 }
 
-void ServiceCenter::Save() {
+bool ServiceCenter::Save() {
     OnSavingEvent.Raise();
+    bool isSaved = true;
     for (const auto& service : services) {
-        if (auto* persistent = dynamic_cast<IDataPersistence*>(service.get())) persistent->SaveAll();
+        if (auto* persistent = dynamic_cast<IDataPersistence*>(service.get()))
+            isSaved &= persistent->SaveAll();
     }
+    return isSaved;
 }
 
-void ServiceCenter::SavePlanB() {
-    SaveBackupNow(*playerData);
+bool ServiceCenter::SavePlanB() {
+    return SaveBackupNow(*playerData);
 }
 
 void ServiceCenter::RestorePlanB(const PlayerData& backup) {

@@ -40,12 +40,12 @@ public:
     [[nodiscard]] static std::string GenerateId();
 
     // Each save takes the record as it is now. The first three write in the background; the other two return
-    // when they have written.
+    // when they have written, and say whether that worked.
     void IESave();
     void IESavePlanB();
     void ThreadSavePlanB() { IESavePlanB(); }
-    void Save();
-    void SavePlanB();
+    bool Save();
+    bool SavePlanB();
 
     /// Gives the record all that `backup` holds.
     void RestorePlanB(const PlayerData& backup);

@@ -33,12 +33,13 @@ public:
     virtual void ReportEvent(std::string_view name, const Parameters& parameters) = 0;
 };
 
-/// The service that finds out what led to an install. The game only starts it.
+/// The service that finds out what led to an install. The game starts it and tells it of purchases.
 class Attribution {
 public:
     virtual ~Attribution() = default;
 
     virtual void Start(std::string_view developerKey, std::string_view appId) = 0;
+    virtual void LogPurchase(const std::string& revenue, const std::string& currency) = 0;
 };
 
 }  // namespace brevanta

@@ -7,7 +7,10 @@
 #include "engine/gfx/canvas.h"
 #include "scenes/notification_banner_screen.h"
 #include "scenes/overlay.h"
+#include "scenes/test_service_screens.h"
+#include "shop/ads_manager.h"
 #include "shop/my_money.h"
+#include "shop/purchaser.h"
 #include "ui/game_loading.h"
 #include "ui/kit/kit.h"
 
@@ -16,15 +19,23 @@ namespace {
 
 using namespace kit;
 
+/// They make themselves when first asked for, and need a moment to reach their services.
+void AddShopServices() {
+    MyMoney::Instance();
+    AdsManager::Instance();
+    Purchaser::Instance();
+    AddTestServiceScreens();
+}
+
 void AddServices() {
     Object::Create("ServiceCenter").Add<ServiceCenter>();
     AddSoundManager();
-    MyMoney::Instance();
+    AddShopServices();
     AddNotificationBanner();
 
     Object& startUp = Object::Create("StartUp");
     startUp.Add<MyAppflyer>();
-    startUp.Add<RemoteSettingConsumer>();
+    startUp.Add<RemoteSettingConsumer>().readers.emplace_back([] { return AdsManager::Instance()->Ready; });
 }
 
 void AddTitle() {

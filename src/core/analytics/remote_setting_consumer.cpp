@@ -1,16 +1,16 @@
 #include "core/analytics/remote_setting_consumer.h"
 
 #include "engine/base/clock.h"
-#include "platform/remote_settings.h"
 
 namespace brevanta {
 
 void RemoteSettingConsumer::OnStart() {
-    StartRoutine(WaitForRemoteSettings(Current<Clock>().Time()));
+    for (const ReadyCheck& isReady : readers)
+        StartRoutine(WaitForRemoteSettings(isReady, Current<Clock>().Time()));
 }
 
-Routine RemoteSettingConsumer::WaitForRemoteSettings(double startTime) {
-    while (!Current<RemoteSettings>().HasValues() && Current<Clock>().Time() - startTime < Timeout) {
+Routine RemoteSettingConsumer::WaitForRemoteSettings(ReadyCheck isReady, double startTime) {
+    while (!isReady() && Current<Clock>().Time() - startTime < Timeout) {
         co_yield NextFrame{};
     }
 }

@@ -132,6 +132,8 @@ struct PlayerData : ITracking {
     std::array<DetailForestElementStat, kSceneryCount> _listDetailForestElementStat{
         {{0}, {1}, {2}, {3}, {4}, {5}}};
     int _levelMainHouse = 1;
+    /// The store's ids of the latest purchases whose grant this record holds.
+    std::vector<std::string> grantedPurchases;
 
     BREVANTA_RECORD(PlayerData, version, level, houseValue, gold, gem, exp, goldByte, goldPerSecond,
                     doubleSpeed, doubleCoin, roomOfflineTime, fbid, playerName, avatarUrl, playfabId,
@@ -148,7 +150,7 @@ struct PlayerData : ITracking {
                     material, machineStorage, invitedFriends, factoryOrderDatas, randOrderDatas, haveBoosters,
                     usingBoosters, achievements, mapOrderData, questData, specialPackFinish,
                     nextSpecialPackTimer, specialPackTimer, specialPack1Timer, specialPack2Timer,
-                    specialPackShowCount, _listDetailForestElementStat, _levelMainHouse);
+                    specialPackShowCount, _listDetailForestElementStat, _levelMainHouse, grantedPurchases);
 };
 
 /// Brings every count, index and amount into the range that the game relies on. Reading a document ends with

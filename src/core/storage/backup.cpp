@@ -27,10 +27,12 @@ void StartBackupSave(const PlayerData& player) {
     Current<Preferences>().Flush([] { Log::Info("[Async] Completed saving data B."); });
 }
 
-void SaveBackupNow(const PlayerData& player) {
+bool SaveBackupNow(const PlayerData& player) {
     PutBackup(player);
-    Current<Preferences>().Flush();
+    bool isStored = false;
+    Current<Preferences>().Flush([&isStored] { isStored = true; });
     Current<Tasks>().WaitUntilIdle();
+    return isStored;
 }
 
 bool IsBackupNewer(const PlayerData& player) {

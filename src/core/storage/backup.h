@@ -11,7 +11,7 @@ namespace brevanta {
 
 void StartBackupSave(const PlayerData& player);
 /// Returns when the copy is written.
-void SaveBackupNow(const PlayerData& player);
+bool SaveBackupNow(const PlayerData& player);
 
 /// Whether the backup has more play time behind it than `player`.
 [[nodiscard]] bool IsBackupNewer(const PlayerData& player);

@@ -24,10 +24,12 @@ bool Attempt(const Tasks::Job& write) {
 
 }  // namespace
 
-void IDataPersistence::SaveAll() {
+bool IDataPersistence::SaveAll() {
+    bool isWritten = false;
     Tasks& tasks = Current<Tasks>();
-    tasks.Start(kSaveLane, [write = PrepareSave()] { Attempt(write); });
+    tasks.Start(kSaveLane, [write = PrepareSave(), &isWritten] { isWritten = Attempt(write); });
     tasks.WaitUntilIdle();
+    return isWritten;
 }
 
 void StartFullSave(const std::vector<IDataPersistence*>& services) {

@@ -11,8 +11,8 @@ namespace brevanta {
 /// which they were started. One that fails is logged and leaves the old files.
 class IDataPersistence : public virtual IService {
 public:
-    /// Returns when the writing is over.
-    void SaveAll();
+    /// Returns when the writing is over, and says whether it worked.
+    bool SaveAll();
 
     /// Takes down the texts as they are now, and gives the job that writes them. The job may run on any
     /// thread and throws `std::system_error` when it fails.

@@ -34,6 +34,10 @@ public:
     void Start(std::string_view /*developerKey*/, std::string_view appId) override {
         Current<AnalyticsFile>().Write("attribution", "start", {{"app_id", std::string(appId)}});
     }
+    void LogPurchase(const std::string& revenue, const std::string& currency) override {
+        Current<AnalyticsFile>().Write("attribution", "purchase",
+                                       {{"revenue", revenue}, {"currency", currency}});
+    }
 };
 
 }  // namespace

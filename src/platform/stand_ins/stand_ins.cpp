@@ -8,6 +8,7 @@
 #include "platform/stand_ins/notification_schedule.h"
 #include "platform/stand_ins/remote_settings_file.h"
 #include "platform/stand_ins/test_ads.h"
+#include "platform/stand_ins/test_store.h"
 
 namespace brevanta {
 
@@ -19,6 +20,8 @@ void ProvideStandIns(LinkOpener::Browser browser) {
     Run::Provide<RemoteSettings>(
         std::make_unique<RemoteSettingsFile>(folders.services / "remote_settings.json"));
     Run::Provide<AdService>(std::make_unique<TestAds>(ParseServiceMode(Current<Settings>().testAds)));
+    Run::Provide<AppStore>(std::make_unique<TestStore>(folders.data / "test_store.json",
+                                                       ParseServiceMode(Current<Settings>().testStore)));
     ProvideLocalAnalytics(folders.services / "analytics.log");
     Run::Provide<LocalNotifications>(
         std::make_unique<NotificationSchedule>(folders.data / "notifications.json"));

@@ -17,12 +17,12 @@ PlayerData Read(std::string_view text) {
     return FromDocument<PlayerData>(text);
 }
 
-TEST(Document, HasThe83KeysInOrder) {
+TEST(Document, HasItsKeysInOrder) {
     const auto document = nlohmann::ordered_json::parse(ToDocument(PlayerData{}));
     std::string keys;
     for (const auto& entry : document.items()) keys += entry.key() + " ";
 
-    EXPECT_EQ(document.size(), 83);
+    EXPECT_EQ(document.size(), 84);
     EXPECT_EQ(
         keys,
         "version level houseValue gold gem exp goldByte goldPerSecond doubleSpeed doubleCoin "
@@ -38,7 +38,7 @@ TEST(Document, HasThe83KeysInOrder) {
         "machineStorage invitedFriends factoryOrderDatas randOrderDatas haveBoosters usingBoosters "
         "achievements mapOrderData questData specialPackFinish nextSpecialPackTimer specialPackTimer "
         "specialPack1Timer specialPack2Timer specialPackShowCount _listDetailForestElementStat "
-        "_levelMainHouse ");
+        "_levelMainHouse grantedPurchases ");
 }
 
 TEST(Document, WritesEachKindOfValueInItsForm) {
