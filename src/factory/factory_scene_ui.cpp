@@ -6,6 +6,7 @@
 #include "engine/widgets/pointer.h"
 #include "factory/invitations.h"
 #include "factory/top_bar.h"
+#include "shop/achievements.h"
 #include "ui/cameras/camera_panning.h"
 
 namespace brevanta {
@@ -23,6 +24,7 @@ void FactorySceneUI::OnStart() {
     topBar->TrackRecord();
     Player().currentSelectOrder = 0;
     topBar->Paint();
+    SeedAchievements();
     invitations->OfferLoginIfDue();
 }
 
