@@ -1,0 +1,28 @@
+#include "orders/map/prestige_goal.h"
+
+#include "core/progression.h"
+#include "factory/map_table.h"
+
+namespace brevanta {
+
+PrestigeGoal PrestigeGoal::Of(const PlayerData& player, const CityTable& city) {
+    const int count = player.prestigeCount;
+    PrestigeGoal goal;
+    goal.fame = progression::FameBeyond(player.fameCount, count);
+    goal.fameNeeded = progression::FameForStep(count);
+    if (count >= std::ssize(city.prestigeMachineLevel)) return goal;
+
+    goal.machine = city.prestigeMachineLevel.at(count);
+    goal.machineLevel = player.machineStorage.level.at(goal.machine->machineID - 1);
+    goal.cost = progression::kPrestigeGolds.at(count);
+    goal.hasCoins = player.gold.value > goal.cost;
+    goal.startsOver = (count + 1) % kPrestigesPerMap == 0;
+    goal.leadsToNewCity = MapNumberAt(count + 1) != MapNumberAt(count);
+    return goal;
+}
+
+int StarsAt(int prestigeCount) {
+    return prestigeCount > 0 ? (prestigeCount - 1) % kPrestigesPerMap + 1 : 0;
+}
+
+}  // namespace brevanta
