@@ -60,6 +60,11 @@ private:
         Write(field);
     }
 
+    template <class T>
+    void WriteField(std::string_view name, const RareList<T>& list) {
+        if (!list.empty()) WriteField(name, static_cast<const std::vector<T>&>(list));
+    }
+
     void WriteKey(std::string_view name);
     void WriteDecimal(std::string digits);
     /// Adds a comma unless a list or an object has just begun.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 /// Makes a struct a record: it names the fields that are saved, in the document's order and under their own
 /// names, and lets two records be compared. Reading and writing (document.h) both go by this one list.
@@ -22,6 +23,10 @@ template <class T>
 concept Record = requires {
     T::kFieldNames;
 };
+
+/// A list whose key is left out of the document while it is empty.
+template <class T>
+struct RareList : std::vector<T> {};
 
 /// Takes the first name off a list such as "value, level".
 constexpr std::string_view TakeFieldName(std::string_view& names) {

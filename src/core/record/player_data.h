@@ -133,7 +133,7 @@ struct PlayerData : ITracking {
         {{0}, {1}, {2}, {3}, {4}, {5}}};
     int _levelMainHouse = 1;
     /// The store's ids of the latest purchases whose grant this record holds.
-    std::vector<std::string> grantedPurchases;
+    RareList<std::string> grantedPurchases;
 
     BREVANTA_RECORD(PlayerData, version, level, houseValue, gold, gem, exp, goldByte, goldPerSecond,
                     doubleSpeed, doubleCoin, roomOfflineTime, fbid, playerName, avatarUrl, playfabId,

@@ -22,7 +22,7 @@ TEST(Document, HasItsKeysInOrder) {
     std::string keys;
     for (const auto& entry : document.items()) keys += entry.key() + " ";
 
-    EXPECT_EQ(document.size(), 84);
+    EXPECT_EQ(document.size(), 83);
     EXPECT_EQ(
         keys,
         "version level houseValue gold gem exp goldByte goldPerSecond doubleSpeed doubleCoin "
@@ -38,7 +38,7 @@ TEST(Document, HasItsKeysInOrder) {
         "machineStorage invitedFriends factoryOrderDatas randOrderDatas haveBoosters usingBoosters "
         "achievements mapOrderData questData specialPackFinish nextSpecialPackTimer specialPackTimer "
         "specialPack1Timer specialPack2Timer specialPackShowCount _listDetailForestElementStat "
-        "_levelMainHouse grantedPurchases ");
+        "_levelMainHouse ");
 }
 
 TEST(Document, WritesEachKindOfValueInItsForm) {
