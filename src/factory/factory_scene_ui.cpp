@@ -6,6 +6,7 @@
 #include "engine/widgets/pointer.h"
 #include "factory/invitations.h"
 #include "factory/top_bar.h"
+#include "orders/order_panel.h"
 #include "shop/achievements.h"
 #include "ui/cameras/camera_panning.h"
 
@@ -23,6 +24,7 @@ void FactorySceneUI::OnStart() {
     PlayFactoryMusic();
     topBar->TrackRecord();
     Player().currentSelectOrder = 0;
+    orders->StartUp();
     topBar->Paint();
     SeedAchievements();
     invitations->OfferLoginIfDue();

@@ -11,6 +11,7 @@ class Invitations;
 class LevelUpPopup;
 class NewMachinePopup;
 class NewMaterialPanel;
+class OrderPanel;
 class SettingsPopup;
 class TopBar;
 class UpgradeMachinePopup;
@@ -42,6 +43,7 @@ public:
     void TrackingAddGem();
 
     Handle<TopBar> topBar;
+    Handle<OrderPanel> orders;
     Handle<SettingsPopup> settings;
     Handle<Invitations> invitations;
     Handle<LevelUpPopup> levelUpPopup;

@@ -8,6 +8,7 @@
 #include "scenes/factory/invitation_screens.h"
 #include "scenes/factory/level_up_screen.h"
 #include "scenes/factory/machine_screens.h"
+#include "scenes/factory/order_panel_screen.h"
 #include "scenes/factory/settings_screen.h"
 #include "scenes/factory/top_bar_screen.h"
 #include "tutorial/tutorial_manager.h"
@@ -56,6 +57,7 @@ FactoryStage AddStage() {
 void Build() {
     const FactoryStage stage = AddStage();
     AddTopBar(stage);
+    AddOrderPanel(stage);
     AddMachines(stage, AddScenery(stage));
     AddNewMachinePopup(stage);
     AddUpgradeMachinePopup(stage);
