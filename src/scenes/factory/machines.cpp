@@ -86,12 +86,14 @@ BuyMachineButton& AddPriceTag(Object& grounds, const FactoryMachine& machine, Ve
     Sunburst(glow, {.size = {330, 330}});
     Image& board = Plate(signs, "Board", "sign", {.size = kBoard});
     board.catchesPointer = true;
-    Picture(board.Owner(), "Coin", IconPath("coin"), {{48, 2}, {54, 54}, kLeft});
+    Plate(board.Owner(), "Pill", "pill", {{4, 2}, {206, 64}});
+    Picture(board.Owner(), "Coin", IconPath("coin"), {{44, 2}, {66, 66}, kLeft});
 
     tag.Add<Group>();
     BuyMachineButton& price = tag.Add<BuyMachineButton>();
     price.fxObject = glow;
-    price.costText = Caption(board.Owner(), "costText", "", {{28, 2}, {146, 60}}, {44});
+    price.costText = Caption(board.Owner(), "costText", "", {{26, 3}, {136, 58}}, {44});
+    price.costText->style.outlineWidth = 2.5f;
     price.material = Picture(signs, "material", MaterialIcon(machine.materialID), {{0, 76}, {84, 84}});
     Bob(price.material->Owner());
     return price;

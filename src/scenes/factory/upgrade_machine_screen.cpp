@@ -87,8 +87,11 @@ void AddConfirmButton(UpgradeMachinePopup& popup, Object& panel) {
 
     const PriceButtonParts confirm = PriceButton(panel, "upgradeMachineConfirmButton", "Upgrade", "coin",
                                                  Tint::Green, {{kRightColumn, -220}, {440, 140}});
-    Label(panel, "Hint", "Hold to keep upgrading", {{kRightColumn, -314}, {440, 36}},
-          {26, kCenter, kSoftInk});
+    Text& hint = Label(panel, "Hint", "Hold to keep upgrading", {{kRightColumn, -314}, {440, 36}},
+                       {26, kCenter, kSoftInk});
+    confirm.button.onLookChanged.Bind([text = Handle<Text>(hint), button = Handle<Button>(confirm.button)] {
+        text->Owner().SetActive(button->IsInteractable());
+    });
     popup.upgradeMachineConfirmButton = confirm.button;
     popup.upgradeMachineCostText = confirm.price;
     confirm.button.onClick.Bind(popup, &UpgradeMachinePopup::OnConfirmUpgrade);
