@@ -5,6 +5,7 @@
 #include "engine/gfx/canvas.h"
 #include "ui/cameras/camera_panning.h"
 #include "ui/kit/motion.h"
+#include "ui/overlay/modal.h"
 
 namespace brevanta::kit {
 
@@ -13,6 +14,7 @@ Object& Dimmer(Object& parent, std::string name) {
     dim.color = kDim;
     dim.catchesPointer = true;
     dim.Owner().Add<PanningBlocker>();
+    dim.Owner().Add<Modal>();
     return dim.Owner();
 }
 
