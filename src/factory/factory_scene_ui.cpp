@@ -5,6 +5,7 @@
 #include "engine/gfx/canvas.h"
 #include "engine/widgets/pointer.h"
 #include "factory/invitations.h"
+#include "factory/prestige/prestige_reward_popup.h"
 #include "factory/top_bar.h"
 #include "orders/order_panel.h"
 #include "shop/achievements.h"
@@ -27,7 +28,9 @@ void FactorySceneUI::OnStart() {
     orders->StartUp();
     topBar->Paint();
     SeedAchievements();
+    topBar->OnAchievementChanged();
     invitations->OfferLoginIfDue();
+    prestigeRewardPopup->CheckPrestige();
 }
 
 void FactorySceneUI::HideAllPopup() {

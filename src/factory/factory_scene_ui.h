@@ -9,9 +9,11 @@ namespace brevanta {
 
 class Invitations;
 class LevelUpPopup;
+class MainHousePopups;
 class NewMachinePopup;
 class NewMaterialPanel;
 class OrderPanel;
+class PrestigeRewardPopup;
 class SettingsPopup;
 class TopBar;
 class UpgradeMachinePopup;
@@ -47,6 +49,8 @@ public:
     Handle<SettingsPopup> settings;
     Handle<Invitations> invitations;
     Handle<LevelUpPopup> levelUpPopup;
+    Handle<MainHousePopups> mainHousePopups;
+    Handle<PrestigeRewardPopup> prestigeRewardPopup;
     Handle<NewMachinePopup> newMachinePopup;
     Handle<UpgradeMachinePopup> upgradeMachinePopup;
     Handle<NewMaterialPanel> materialUnlockPanel;

@@ -8,8 +8,22 @@
 #include "core/sound/sound_manager.h"
 #include "factory/factory_scene_ui.h"
 #include "factory/invitations.h"
+#include "tutorial/tutorial.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace brevanta {
+namespace {
+
+/// The tutorial waits for the first level-up to this level or beyond.
+constexpr int kTutorialLevel = 4;
+
+void PassTutorialWait() {
+    FactorySceneUI::Instance()->HideAllPopup();
+    TutorialManager::Instance()->NextStep(nullptr);
+    Player().tutorialLevel5 = true;
+}
+
+}  // namespace
 
 void LevelUpPopup::ShowIfLevelUp(bool rate) {
     if (ServiceCenter::Instance()->IsLevelUp()) ShowPopup(Player().houseValue.level, rate);
@@ -32,6 +46,7 @@ void LevelUpPopup::ShowPopup(int level, bool rate) {
 
 void LevelUpPopup::ClosePopup() {
     PlaySound(&SoundManager::buttonSound);
+    if (currentLevel >= kTutorialLevel && !Player().tutorialLevel5 && !tutorial::IsDone()) PassTutorialWait();
     Tracking().UpdateObject(Player().gem);
     Owner().SetActive(false);
     PlaySound(&SoundManager::popupSound);

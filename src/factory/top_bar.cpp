@@ -7,6 +7,9 @@
 #include "core/sound/sound_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/base/clock.h"
+#include "factory/factory_scene_ui.h"
+#include "factory/machines/machine_rules.h"
+#include "shop/achievements.h"
 #include "ui/template_list.h"
 
 namespace brevanta {
@@ -55,6 +58,10 @@ double TopBar::Lerp(double a, double b, float t) {
     return double{t} * b + double{1 - t} * a;
 }
 
+double TopBar::GetCurrentGoldPerSec() {
+    return CoinRate(Machines(), Player());
+}
+
 void TopBar::ShowFromLevel(Object& entry, int level) {
     entries_.push_back({entry, level});
     entry.SetActive(Player().houseValue.level >= level);
@@ -66,6 +73,7 @@ void TopBar::TrackRecord() {
     Tracking().AddTracking(player.gold, *this, &TopBar::OnGoldChanged);
     Tracking().AddTracking(player.houseValue, *this, &TopBar::OnHouseValueChanged);
     Tracking().AddTracking(player.gem, *this, &TopBar::OnGemChanged);
+    Current<AchievementEvents>().changed.Add(*this, [this] { OnAchievementChanged(); });
 }
 
 void TopBar::Paint() {
@@ -75,6 +83,7 @@ void TopBar::Paint() {
     OnGoldChanged();
     OnHouseValueChanged();
     OnGemChanged();
+    if (achievementButton) achievementButton->SetActive(Player().activeAchievement);
 }
 
 void TopBar::OnGoldChanged() {
@@ -115,6 +124,16 @@ void TopBar::OnHouseValueChanged() {
     houseValueText->SetText(std::to_string(house.level));
     housevalueBar->SetBarValue(house.value, Hub().currentMinHouseValue, Hub().currentMaxHouseValue);
     for (const Entry& entry : entries_) entry.object->SetActive(house.level >= entry.level);
+}
+
+void TopBar::OnAchievementChanged() {
+    if (achievementNotice) achievementNotice->SetActive(IsAnyAchievementClaimable());
+}
+
+Routine TopBar::EnableAchievement() {
+    co_yield Seconds{10};
+    FactorySceneUI::Instance()->HideAllPopup();
+    if (achievementButton) achievementButton->SetActive(true);
 }
 
 void TopBar::PunchStorage() {

@@ -19,6 +19,8 @@ public:
 
     /// `t` is not clamped.
     [[nodiscard]] static double Lerp(double a, double b, float t);
+    /// The coin value of what the machines make in a second, without boosters.
+    [[nodiscard]] static double GetCurrentGoldPerSec();
 
     /// Keeps `entry` hidden below this house level.
     void ShowFromLevel(Object& entry, int level);
@@ -31,6 +33,10 @@ public:
     void OnGoldChanged();
     void OnHouseValueChanged();
     void OnGemChanged();
+    void OnAchievementChanged();
+
+    /// For the tutorial: ten seconds from now the popups close and the achievements' entry appears.
+    Routine EnableAchievement();
 
     /// Shows the record's gems without rolling to them.
     void ShowGemsAtOnce();
@@ -44,6 +50,8 @@ public:
     Handle<Text> storageText;
     /// The badge around `storageText`.
     Handle<Button> storageButton;
+    /// Optional: the entry, and its badge for a reward that waits.
+    Handle<Object> achievementButton, achievementNotice;
 
     // For what else depends on these records. Both are also raised when the bar is first painted.
     Event<> onMaterialChanged;

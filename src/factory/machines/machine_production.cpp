@@ -8,6 +8,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/base/clock.h"
 #include "factory/machines/factory_machine.h"
+#include "factory/prestige/prestige_popup.h"
 #include "shop/achievements.h"
 #include "shop/boosters.h"
 #include "shop/quests.h"
@@ -49,6 +50,7 @@ void MachineProduction::CheckCooldown() {
 }
 
 void MachineProduction::NewResult() {
+    if (PrestigePopup::IsMoving()) return;
     const double output = machine_->GetCurrentRevenue();
     machine_->Store() += output;
     machine_->collector->ShowNewResult(output);

@@ -5,12 +5,18 @@
 #include "engine/gfx/sprite_renderer.h"
 #include "factory/factory_scene_ui.h"
 #include "factory/ground_order.h"
+#include "factory/prestige/prestige_background.h"
+#include "scenes/factory/foliage.h"
 #include "scenes/factory/invitation_screens.h"
 #include "scenes/factory/level_up_screen.h"
 #include "scenes/factory/machine_screens.h"
+#include "scenes/factory/main_house_screens.h"
+#include "scenes/factory/offline_screens.h"
 #include "scenes/factory/order_panel_screen.h"
+#include "scenes/factory/prestige_screens.h"
 #include "scenes/factory/settings_screen.h"
 #include "scenes/factory/top_bar_screen.h"
+#include "scenes/factory/upgrade_screens.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/cameras/camera_panning.h"
 #include "ui/kit/kit.h"
@@ -38,8 +44,9 @@ FactoryStage AddStage() {
     Camera& camera = cameraObject.Add<Camera>();
     AddPanning(cameraObject);
 
-    Object::Create("Background").Add<SpriteRenderer>(LoadSprite("background1/background")).sortingOrder =
-        kBackground;
+    Object& background = Object::Create("Background");
+    background.Add<SpriteRenderer>(LoadSprite("background1/background")).sortingOrder = kBackground;
+    background.Add<PrestigeBackground>();
     Object& grounds = Object::Create("Grounds").Add<Canvas>(Canvas::Mode::World, kGrounds).Owner();
     grounds.Add<GroundOrder>();
 
@@ -58,11 +65,16 @@ void Build() {
     const FactoryStage stage = AddStage();
     AddTopBar(stage);
     AddOrderPanel(stage);
-    AddMachines(stage, AddScenery(stage));
+    FactoryManager& registry = AddMachines(stage, AddScenery(stage));
+    AddFactoryUpgrades(stage, registry);
     AddNewMachinePopup(stage);
     AddUpgradeMachinePopup(stage);
     AddNewMaterialPanel(stage);
     AddStoragePopup(stage);
+    AddMainHouse(stage);
+    AddFoliage(stage);
+    AddPrestige(stage);
+    AddOfflineEarnings(stage);
     AddLevelUpPopup(stage);
     AddInvitations(stage);
     AddSettings(stage);
@@ -79,6 +91,7 @@ SceneDefinition FactoryScene() {
     for (const char* atlas : {"factory", "machines"}) {
         scene.preparations.emplace_back([atlas] { Current<Atlases>().Prefetch(atlas); });
     }
+    scene.preparations.emplace_back([] { Current<Atlases>().Prefetch(PrestigeBackground::AtlasName()); });
     return scene;
 }
 

@@ -44,6 +44,12 @@ Image& Picture(Object& parent, std::string name, std::string_view sprite, const 
     return image;
 }
 
+Image& Standing(Object& parent, std::string name, std::string_view sprite, Vec2 at) {
+    Image& image = Picture(parent, std::move(name), sprite, {at});
+    image.Owner().SetPivot(image.sprite->pivot / image.sprite->size);
+    return image;
+}
+
 Image& Plate(Object& parent, std::string name, std::string_view piece, const Place& place) {
     Image& image = Picture(parent, std::move(name), "kit/" + std::string(piece), place);
     image.preserveAspect = false;

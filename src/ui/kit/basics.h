@@ -22,6 +22,9 @@ Object& Column(Object& parent, std::string name, const Place& place, float spaci
 /// A drawing, as large as fits at its own proportions. With an empty path it shows nothing until it is given
 /// a sprite.
 Image& Picture(Object& parent, std::string name, std::string_view sprite, const Place& place = {});
+/// A drawing at its own size, with its pivot (the foot of a building or a plant) `at` from its parent's
+/// centre.
+Image& Standing(Object& parent, std::string name, std::string_view sprite, Vec2 at = {0, 0});
 /// A stretchable piece of the kit atlas: "card", "card_good", "inset", "pill", "sign", "round".
 Image& Plate(Object& parent, std::string name, std::string_view piece, const Place& place);
 /// Paper in a wooden frame. It keeps the pointer from what lies under it.
