@@ -112,7 +112,8 @@ void CheckingGoldOffline::ShowPopup(double seconds) {
     offered_ = seconds;
     PlaySound(&SoundManager::popupSound);
     noticeText->SetActive(OutputBoosterSum(Player()) == 0);
-    timeAwayText->SetText("Your machines kept working for " + SpacedDuration(seconds));
+    timeAwayText->SetText("Time away: " + SpacedDuration(seconds) +
+                          (seconds < kLongestPaid ? "" : " or more"));
     for (int i = 0; i < kMaterialCount; ++i) {
         const double amount = Machine(i).production->GetOfflineResult(static_cast<float>(seconds));
         materialTexts[i]->SetText(FormatAmount(amount));

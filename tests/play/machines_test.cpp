@@ -1,7 +1,5 @@
 #include <algorithm>
 
-#include "core/record/document.h"
-#include "core/scene_names.h"
 #include "core/service_center.h"
 #include "engine/gfx/canvas.h"
 #include "engine/widgets/button.h"
@@ -10,7 +8,7 @@
 #include "factory/machines/buy_machine_button.h"
 #include "factory/machines/factory_machine.h"
 #include "factory/machines/material_from_max.h"
-#include "play/play_test.h"
+#include "play/factory_test.h"
 #include "ui/cameras/camera_panning.h"
 
 namespace brevanta {
@@ -18,35 +16,11 @@ namespace {
 
 using enum StateDeitalForestElementEnum;
 
-class MachinesTest : public PlayTest {
+class MachinesTest : public FactoryTest {
 protected:
-    MachinesTest() {
-        save.tutorialStep = 1000;
-        save.canGenerateOrder = true;
-        // No level-up comes between.
-        save.level = 1000;
-    }
-
-    void Play(PerMaterial<int> levels, double coins = 0) {
-        save.machineStorage.level = levels;
-        std::ranges::transform(levels, save.machineStorage.unlocked.begin(),
-                               [](int level) { return level > 0; });
-        save.gold.value = coins;
-        StartFrom(ToDocument(save));
-        Arrive();
-    }
-    void Arrive() {
-        WaitForScene(scene::kFactory);
-        game->Wait(2);
-    }
-    void TapAndWait(const std::string& target, double seconds = 0.5) {
-        game->Tap(target);
-        game->Wait(seconds);
-    }
     void Fell(const std::string& obstacle, int index) {
         for (int taps = 0; taps < 20 && Scenery(index) == notdestroyed; ++taps) game->Tap(obstacle);
     }
-    bool Sent(const std::string& event) { return std::ranges::count(game->Events(), event) == 1; }
 
     static FactoryMachine& Machine(int id) { return FactoryManager::Instance()->Machine(id); }
     static bool IsOffered(int id) { return Machine(id).purchase->buyMachineButton->Owner().IsActive(); }
@@ -55,7 +29,6 @@ protected:
     }
 
     const std::string kConfirm = "upgradeMachineConfirmButton";
-    PlayerData save;
 };
 
 TEST_F(MachinesTest, TheFirstMachineIsBoughtTappedAndCollected) {

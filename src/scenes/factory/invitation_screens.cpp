@@ -27,7 +27,7 @@ Object& AddPanel(Object& parent, const Request& request, const Event<>::Action& 
     Sunburst(panel, {{0, 126}, {250, 250}});
     Bob(Picture(panel, "Icon", IconPath(request.icon), {{0, 120}, {300, 160}}).Owner(), {0, 10}, 1);
     Paragraph(panel, "Message", request.message, {{0, -62}, {660, 130}}, {34});
-    Character(panel, request.speaker, "talk", {{-530, -10}, {}, kBottom});
+    Character(panel, request.speaker, "talk", {{-590, -10}, {}, kBottom});
 
     Button& confirm =
         TextButton(panel, "confirmButton", request.answer, Tint::Green, {{0, 104}, {360, 104}, kBottom});

@@ -15,8 +15,8 @@ void AddLevelUpPopup(const FactoryStage& stage) {
     stage.controller.levelUpPopup = popup;
 
     Sunburst(panel, {{0, 130}, {400, 400}});
-    Object& star = Pulse(Picture(panel, "Star", IconPath("star"), {{0, 140}, {250, 250}}).Owner(), 1.06f);
-    popup.levelText = Caption(star, "levelText", "", {{0, -12}, {150, 110}}, {88});
+    Object& star = Pulse(Picture(panel, "Star", "factory/level_star", {{0, 146}}).Owner(), 1.06f);
+    popup.levelText = Caption(star, "levelText", "", {{0, 2}, {140, 110}}, {88});
     Label(panel, "Message", "Your factory is growing!", {{0, -50}, {600, 48}}, {36});
 
     Object& reward = Plate(panel, "Reward", "card", {{0, -142}, {320, 104}}).Owner();

@@ -63,11 +63,22 @@ void AddBenefits(UpgradeMainHousePopup& popup, Object& panel) {
     popup._imageThemeUnlock = AddPictures(theme, "Style", "styles/style_", {{0, -20}, {360, 240}});
 }
 
+/// What surrounds the house once it has its top level.
+Object& AddFinale(Object& panel) {
+    Object& finale = Layer(panel, "_textNotifyLevelMax");
+    Sunburst(finale, {{0, 40}, {520, 520}});
+    Label(finale, "Text", "The finest house in the land!", {{0, 280}, {800, 50}}, {40});
+    Character(finale, "max", "cheer", {{-370, -250}}).Owner().SetScale(0.7f);
+    Character(finale, "lily", "cheer", {{370, -250}}).Owner().SetScale(0.7f);
+    return finale;
+}
+
 UpgradeMainHousePopup& AddOffer(const FactoryStage& stage, MainHousePopups& popups) {
     const PopupParts frame = PopupFrame(stage.popups, "upgradeMainHousePopup", "Main house", {1140, 760});
     Object& panel = frame.panel;
     UpgradeMainHousePopup& popup = frame.root.Add<UpgradeMainHousePopup>();
-    popup._imageMainHouseInUpgradePopups = AddPictures(panel, "House", kHouse, {{-256, 90}, {460, 440}});
+    popup._textNotifyLevelMax = AddFinale(panel);
+    popup._imageMainHouseInUpgradePopups = AddPictures(panel, "House", kHouse, {{-256, 90}, {440, 420}});
     AddBenefits(popup, panel);
 
     Object& level = Box(panel, "_rootBarLevelMainHouse", {{-256, -164}, {480, 56}});
@@ -79,9 +90,6 @@ UpgradeMainHousePopup& AddOffer(const FactoryStage& stage, MainHousePopups& popu
         Label(level, "_textLevelCurrentMainHouse", "", {{48, 0}, {96, 48}, kLeft}, {38});
     popup._textMaxLevelMainHouse =
         Label(level, "_textMaxLevelMainHouse", "", {{-24, 0}, {48, 48}, kRight}, {38});
-    popup._textNotifyLevelMax =
-        Label(panel, "_textNotifyLevelMax", "The finest house in the land!", {{0, -196}, {800, 50}}, {38})
-            .Owner();
 
     const auto accept = PriceButton(panel, "_buttonAceptUpgradeMainHouse", "Upgrade", "gem", Tint::Green,
                                     {{0, 100}, {380, 120}, kBottom});

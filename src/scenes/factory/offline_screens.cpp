@@ -39,7 +39,7 @@ void AddClaims(CheckingGoldOffline& checker, Object& panel) {
           &CheckingGoldOffline::ClaimTripleForVideo);
 
     Object& bonus =
-        Pulse(Plate(checker.adsX2Button->Owner(), "Bonus", "pill", {{-56, 8}, {124, 48}, kTopRight}).Owner(),
+        Pulse(Plate(checker.adsX2Button->Owner(), "Bonus", "pill", {{-52, 16}, {124, 48}, kTopRight}).Owner(),
               1.06f);
     Label(bonus, "Text", "+" + kGemsText, {{-18, 1}, {64, 40}}, {28});
     checker.gemFxObject = Picture(bonus, "gemFxObject", IconPath("gem"), {{34, 0}, {44, 44}}).Owner();
@@ -58,12 +58,12 @@ void AddOffer(CheckingGoldOffline& checker) {
 
     Bob(Picture(panel, "Moon", IconPath("moon"), {{-440, 220}}).Owner(), {0, 10}, 1.4f);
     checker.timeAwayText = Label(panel, "timeAwayText", "", {{120, 244}, {900, 60}}, {44, kLeft});
-    Label(panel, "Message", "Here is what they made while you were away.", {{120, 188}, {900, 44}},
+    Label(panel, "Message", "Your machines kept working. Here is what they made!", {{120, 188}, {900, 44}},
           {32, kLeft, kSoftInk});
     AddEarnings(checker, panel);
     checker.noticeText =
         Label(panel, "noticeText", "Tip: the Offline Earning upgrade makes every break pay more.",
-              {{0, -130}, {1200, 40}}, {28, kCenter, kSoftInk})
+              {{0, -120}, {1200, 40}}, {28, kCenter, kSoftInk})
             .Owner();
     AddClaims(checker, panel);
 }
