@@ -75,8 +75,7 @@ BuyMachineButton& AddPriceTag(Object& grounds, const FactoryMachine& machine, Ve
     constexpr Vec2 kBoard{250, 100};
     Object& tag = PopIn(
         Box(grounds, "BuyMachine" + std::to_string(machine.materialID), {spot + kPriceTag, kBoard}), 0.5f);
-    Image& plot = Picture(tag, "Plot", "factory/plot", {-kPriceTag});
-    plot.Owner().SetPivot(plot.sprite->pivot / plot.sprite->size);
+    Image& plot = Standing(tag, "Plot", "factory/plot", -kPriceTag);
     plot.catchesPointer = true;
     plot.pointerMargin = {-50, -40};
     Plate(tag, "Post", "sign_post", {{0, -62}, {64, 96}});

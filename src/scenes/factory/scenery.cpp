@@ -38,8 +38,7 @@ DetailForestElement& AddObstacle(Object& grounds, int index) {
     BoxCollider& area = piece.Add<BoxCollider>(Vec2{250, 220});
     area.offset = {0, 50};
 
-    Image& picture = Picture(piece, "Picture", map.scenery[index]);
-    picture.Owner().SetPivot(picture.sprite->pivot / picture.sprite->size);
+    Image& picture = Standing(piece, "Picture", map.scenery[index]);
     AuthoredTween& wobble = picture.Owner().Add<AuthoredTween>("Hit", [](Object& self) {
         return Tween::PunchScale(self, {0.14f, -0.16f}, 0.3f, 3, 0.7f);
     });
