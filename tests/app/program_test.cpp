@@ -81,7 +81,7 @@ TEST_F(ProgramTest, WhatStopsALaunchIsSaidInOneLine) {
         {{game}, {"-u", "HOME"}, "--data-dir"},
         {{game}, {"-u", "SDL_VIDEODRIVER"}, "no display"},
         {{game}, {"SDL_VIDEODRIVER=dummy"}, "OpenGL"},
-        {{GameWithout("atlases")}, {}, "is missing"},
+        {{GameWithout("atlases")}, {}, "there is no sprite"},
         {{GameWithout("data")}, {}, "data/"},
     };
     for (const auto& [command, environment, says] : cases) {

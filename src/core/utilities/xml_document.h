@@ -72,7 +72,8 @@ void Read(pugi::xml_node node, T& target) {
         target = {axes[0], axes[1], axes[2]};
     } else if constexpr (std::ranges::range<T>) {
         const auto items = node.children(kItem);
-        if constexpr (requires { target.resize(0); }) target = T(std::distance(items.begin(), items.end()));
+        if constexpr (requires { target.resize(0); })
+            target.assign(std::distance(items.begin(), items.end()), {});
         pugi::xml_node item = node.child(kItem);
         for (auto& entry : target) Read(std::exchange(item, item.next_sibling(kItem)), entry);
     } else if constexpr (std::same_as<T, bool>) {
