@@ -52,6 +52,7 @@ void CraftDecorPopup::ShowPopup(const Ingredients& ingredients, SpriteRef decorS
     ShowWorking(false);
     ShowFinished(false);
     instructions->SetActive(true);
+    onlooker->SetActive(false);
     Owner().SetActive(true);
     StartHandHint();
 }
@@ -77,6 +78,7 @@ void CraftDecorPopup::FinishCraft() {
     StopHandHint();
     for (const Handle<Image>& icon : materials) icon->Owner().Parent()->SetActive(false);
     instructions->SetActive(false);
+    onlooker->SetActive(true);
     closeButton->SetInteractable(false);
     craftingFx->Play();
     ShowWorking(true);

@@ -50,8 +50,8 @@ public:
     Handle<Object> fxDecorImage;
     Handle<Text> decorTimerText;
     Handle<Object> dragHand;
-    /// Shown until the drop.
-    Handle<Object> instructions;
+    /// The one is shown until the drop, and the other from then on.
+    Handle<Object> instructions, onlooker;
 
     bool IsMaterialDrag = false;
     bool IsCompleted = false;

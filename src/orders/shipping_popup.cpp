@@ -73,6 +73,8 @@ int ShippingPopup::SetOff(int count, const std::vector<SpriteRef>& sprites) {
         piece.picture->sprite = i < count ? sprites.at(i) : nullptr;
         piece.picture->SetEnabled(piece.picture->sprite != nullptr);
         piece.picture->Owner().SetLocalPosition({0, 0});
+        // The last piece is loaded first and unloaded last, so it goes at the bottom.
+        if (i < count) piece.seat = seats.at(count - 1 - i);
         piece.velocity = {0, 0};
         piece.canStartCollect = piece.fxStarted = false;
         ++i;

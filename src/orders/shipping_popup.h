@@ -21,9 +21,8 @@ public:
         /// A child of `transform`.
         Handle<Image> picture;
         Handle<Particles> dropFx;
-        /// Where it stands on the vehicle.
-        Vec2 seat{0, 0};
 
+        Vec2 seat{0, 0};
         Vec2 velocity{0, 0};
         bool canStartCollect = false;
         bool fxStarted = false;
@@ -44,6 +43,8 @@ public:
     Handle<Object> followMove;
     Vec2 followOffset{0, 0};
     std::vector<Piece> tasks;
+    /// Where on the vehicle the pieces stand, from the bottom of the load up.
+    std::vector<Vec2> seats;
     Handle<Particles> dropFx;
 
 private:

@@ -17,10 +17,10 @@ constexpr Vec2 kSeats[] = {{-100, 0}, {100, 0}, {0, 0}, {-52, 85}, {52, 85}, {0,
 constexpr Vec2 kLoadInDrawing{221, 190};
 constexpr float kLoadHeight = 40;
 
-ShippingPopup::Piece AddPiece(Object& vehicle, int number, Vec2 seat) {
+ShippingPopup::Piece AddPiece(Object& vehicle, int number) {
     Object& piece = Box(vehicle, fmt::format("Piece{}", number));
     Image& picture = Picture(piece, "Image", "", {.size = kPieceSize});
-    return {piece, picture, Effect(piece, "DropFx", Sparkles(110)), seat};
+    return {piece, picture, Effect(piece, "DropFx", Sparkles(110))};
 }
 
 }  // namespace
@@ -41,8 +41,9 @@ ShippingPopup& AddShippingPopup(Object& layer) {
 
     Object& vehicle = Box(root, "mainMove", {{0, kLoadHeight}});
     popup.mainMove = vehicle;
-    for (const Vec2& seat : kSeats) {
-        popup.tasks.push_back(AddPiece(vehicle, static_cast<int>(popup.tasks.size()) + 1, seat));
+    popup.seats.assign(std::begin(kSeats), std::end(kSeats));
+    for (int number = 1; number <= std::ssize(kSeats); ++number) {
+        popup.tasks.push_back(AddPiece(vehicle, number));
     }
 
     // The truck follows its load, so that the side of its bed is drawn over the pieces.

@@ -6,6 +6,7 @@
 #include "factory/factory_scene_ui.h"
 #include "orders/craft_decor_popup.h"
 #include "orders/material_ui_drag.h"
+#include "ui/kit/characters.h"
 #include "ui/kit/kit.h"
 
 namespace brevanta {
@@ -81,6 +82,9 @@ CraftDecorPopup& AddCraftPopup(const FactoryStage& stage) {
     AddPiece(frame.panel, popup);
     AddMachine(frame.panel, popup);
     AddMaterials(frame.panel, popup);
+    popup.onlooker = Character(frame.panel, "max", "cheer", {{-440, -186}}).Owner();
+    popup.onlooker->SetScale(0.7f);
+    PopIn(*popup.onlooker);
 
     popup.closeButton = frame.close;
     popup.completeButton =

@@ -71,12 +71,20 @@ void AddTabs(Object& view, OrderTabs& tabs) {
     tabs.avatarFirstOrder = Hidden(Avatar(view, "avatarFirstOrder", "", kFrontTab)).Owner();
 }
 
+/// Faint hollows for the cards to lie in.
+void AddEmptyPlaces(Object& header, int count) {
+    for (int i = 0; i < count; ++i)
+        Plate(header, "Place", "inset", SlotPlace(i)).color = kWhite.WithAlpha(0.4f);
+}
+
 Object& AddPickupHeader(Object& view, OrderPanel& panel) {
     Object& header = Layer(view, "PickupHeader");
     Label(header, "Title", "Pickup orders", kFootLine, {32});
-    panel.pickup->emptyHint = Label(header, "Hint", "More customers are on their way!",
-                                    {{-80, -12}, {800, 60}}, {40, kCenter, kSoftInk})
-                                  .Owner();
+    AddEmptyPlaces(header, PickupQueue::nOrderMax);
+    Object& hint =
+        Plate(header, "Hint", "pill", {SlotPlace(PickupQueue::nOrderMax / 2).at, {760, 84}}).Owner();
+    Label(hint, "Text", "More customers are on their way!", {.size = {700, 60}}, {38, kCenter, kSoftInk});
+    panel.pickup->emptyHint = hint;
 
     Object& waiting = Box(header, "Waiting", {SlotPlace(PickupQueue::nOrderMax).at, {150, 170}});
     Picture(waiting, "Under", "orders/paper", {{-14, 22}, {104, 104}}).Owner().SetRotation(14);
@@ -121,6 +129,7 @@ Object& AddDeliveryHeader(Object& view, OrderPanel& panel) {
     Object& header = Layer(view, "DeliveryHeader");
     Object& nameSign = Plate(header, "NameSign", "pill", {{kFrontTab.at.x, 112}, {176, 46}}).Owner();
     delivery.customerNameText = Label(nameSign, "customerNameText", "", {{0, 1}, {150, 40}}, {28});
+    AddEmptyPlaces(header, kMostTasks);
     AddDeadlineBar(header, *panel.deadline);
     AddRewards(header, delivery);
 

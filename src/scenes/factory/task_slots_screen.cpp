@@ -28,7 +28,11 @@ void AddNeeds(Object& card, TaskSlot& slot) {
         icon = Picture(*slot.grid, fmt::format("Material{}", number++), "", {.size = {48, 48}});
     }
     slot.timer = Label(materials, "Timer", "", kFoot);
-    slot.readyMark = Bob(Tick(materials, "Highlight"), {0, 6});
+
+    // Not a tick, which is for a piece that is done.
+    Object& ready = Plate(materials, "Highlight", "button_green", {{-22, -44}, {60, 62}, kTopRight}).Owner();
+    Picture(ready, "Icon", "orders/hammer", {{0, kAboveLip}, {52, 52}});
+    slot.readyMark = Bob(PopIn(ready, 0), {0, 6});
 }
 
 TaskSlot& AddSlot(Object& row, int index) {
@@ -47,9 +51,9 @@ TaskSlot& AddSlot(Object& row, int index) {
         PopIn(Picture(card, "FinishCheck2", "orders/stamp", {{-48, -57}, {54, 54}}).Owner(), 0);
     slot.fxClaim = Effect(card, "FX_Claim", Twinkle(kPicture.size), kPicture.at).Owner();
 
-    Object& tag = Plate(card, "Reward", "pill", {{-12, 6}, {134, 40}, kTop}).Owner();
+    Object& tag = Plate(card, "Reward", "pill", {{4, 6}, {152, 40}, kTop}).Owner();
     Picture(tag, "Icon", "kit/icon/coin", {{10, 0}, {42, 42}, kLeft});
-    slot.coinText = Label(tag, "Text", "", {{13, 1}, {102, 36}}, {26});
+    slot.coinText = Label(tag, "Text", "", {{12, 1}, {110, 36}}, {26});
     return slot;
 }
 
@@ -117,9 +121,9 @@ void AddMaterialPopup(Object& view, OrderPanel& panel) {
         .onClick.Bind(popup, &MaterialPopup::HideMaterialPopup);
     for (int number = 1; MaterialPopup::Row & row : popup.rows) row = AddMaterialRow(lines, number++);
 
-    popup.shortHint =
-        Label(lines, "Hint", "Make more materials", {.size = {kPopupLineWidth, 40}}, {27, kCenter, kSoftInk})
-            .Owner();
+    popup.shortHint = Label(lines, "Hint", "More materials needed", {.size = {kPopupLineWidth, 40}},
+                            {27, kCenter, kSoftInk})
+                          .Owner();
     popup.finishButton = TextButton(lines, "FinishButton", "Craft", Tint::Green, {.size = {260, 92}});
     popup.finishButton->onClick.Bind(*panel.delivery, &DeliveryView::CraftSelectedTask);
     const PriceButtonParts claim =
