@@ -4,14 +4,9 @@
 #include <vector>
 
 #include "core/record/order_data.h"
+#include "factory/prestige/prestige_rules.h"
 
 namespace brevanta {
-
-/// The level that a machine must have reached before a prestige step can be taken.
-struct PrestigeMachineLevel {
-    int machineID = 1;
-    int machineLevel = 0;
-};
 
 /// One of the three towns on the order map. Places are pixels from the map's centre.
 struct CityArea {

@@ -2,6 +2,7 @@
 
 #include "core/progression.h"
 #include "factory/map_table.h"
+#include "factory/prestige/prestige_rules.h"
 
 namespace brevanta {
 
@@ -14,9 +15,11 @@ PrestigeGoal PrestigeGoal::Of(const PlayerData& player, const CityTable& city) {
 
     goal.machine = city.prestigeMachineLevel.at(count);
     goal.machineLevel = player.machineStorage.level.at(goal.machine->machineID - 1);
-    goal.cost = progression::kPrestigeGolds.at(count);
-    goal.hasCoins = player.gold.value > goal.cost;
-    goal.startsOver = (count + 1) % kPrestigesPerMap == 0;
+    goal.cost = prestige::Cost(player);
+    goal.hasCoins = prestige::CanStep(player);
+    goal.speedsUpMachines =
+        progression::kPrestigeMachineXs.at(count + 1) > progression::kPrestigeMachineXs[count];
+    goal.startsOver = prestige::IsMove(count + 1);
     goal.leadsToNewCity = MapNumberAt(count + 1) != MapNumberAt(count);
     return goal;
 }

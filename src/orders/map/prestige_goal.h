@@ -25,6 +25,7 @@ struct PrestigeGoal {
     int machineLevel = 0;
     double cost = 0;
     bool hasCoins = false;
+    bool speedsUpMachines = false;
     /// The step starts the factory over.
     bool startsOver = false;
     /// It leads to another town, which the very last step does not.

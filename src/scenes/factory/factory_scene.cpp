@@ -12,6 +12,7 @@
 #include "scenes/factory/machine_screens.h"
 #include "scenes/factory/main_house_screens.h"
 #include "scenes/factory/offline_screens.h"
+#include "scenes/factory/order_map_screen.h"
 #include "scenes/factory/order_panel_screen.h"
 #include "scenes/factory/prestige_screens.h"
 #include "scenes/factory/settings_screen.h"
@@ -75,6 +76,7 @@ void Build() {
     AddFoliage(stage);
     AddPrestige(stage);
     AddOfflineEarnings(stage);
+    AddOrderMap(stage);
     AddLevelUpPopup(stage);
     AddInvitations(stage);
     AddSettings(stage);

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace brevanta {
+
+class Object;
+class OrderPreviewPopup;
+
+OrderPreviewPopup& AddOrderPreview(Object& layer);
+
+}  // namespace brevanta
