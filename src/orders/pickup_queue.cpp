@@ -60,6 +60,7 @@ void PickupQueue::AddOrder() {
 
 void PickupQueue::CanGenerateOrder() {
     Orders().Reveal();
+    Orders().pickup->emptyHint->SetActive(false);
     Resume();
     ServiceCenter::Instance()->AnalyticTracking(TRACKINGEVENTS::TUT1_Completed);
     Orders().onGenerationAllowed.Raise();

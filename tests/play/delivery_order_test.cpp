@@ -103,6 +103,13 @@ TEST_F(DeliveryOrder, RunsOutAndIsExtendedForGems) {
     EXPECT_EQ(Taken().timeToFinish, 900);
 }
 
+TEST_F(DeliveryOrder, IsExtendedForAVideo) {
+    PlayTaken(0);
+    Tap("orderExpiredPanel/Panel/videoButton", 6);
+    EXPECT_FALSE(IsExpired());
+    EXPECT_EQ(Taken().finishTimer, launch.now.AddSeconds(600).ToString());
+}
+
 TEST_F(DeliveryOrder, NineMinutesLateAndShortOfGemsItIsGivenUp) {
     save.gem.value = 19;
     PlayTaken(-540);

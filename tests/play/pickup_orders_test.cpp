@@ -121,5 +121,15 @@ TEST_F(PickupOrders, BoughtOrdersWaitForRoomAndAFreedPlaceWaitsAWholeCycle) {
     EXPECT_EQ(Player().waitingRandOrder, 3);
 }
 
+TEST_F(PickupOrders, AVideoBringsFiveMore) {
+    QueuePickup(1, 1, 1);
+    save.canGenerateOrder = true;
+    Play();
+    Tap("getmoreRandOrderButton");
+    Tap("getmoreRandOrderPanel/Panel/videoButton", 6);
+    EXPECT_TRUE(Shows("+5"));
+    EXPECT_EQ(Queued() + Player().waitingRandOrder, 6);
+}
+
 }  // namespace
 }  // namespace brevanta
