@@ -1,19 +1,11 @@
-#include <algorithm>
-
-#include "core/record/document.h"
-#include "core/record/time_text.h"
-#include "core/scene_names.h"
-#include "core/service_center.h"
 #include "engine/base/clock.h"
 #include "engine/widgets/button.h"
-#include "factory/factory_scene_ui.h"
 #include "orders/map/city_table.h"
 #include "orders/map/map_popup.h"
 #include "orders/map/order_preview_popup.h"
 #include "orders/map/prestige_panel.h"
-#include "play/play_test.h"
+#include "play/factory_test.h"
 #include "room/decor.h"
-#include "ui/cameras/camera_panning.h"
 
 namespace brevanta {
 namespace {
@@ -21,31 +13,16 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 
-class OrderMapTest : public PlayTest {
+class OrderMapTest : public FactoryTest {
 protected:
     OrderMapTest() {
-        save.tutorialStep = 1000;
         save.houseValue.value = 2000;
-        // No level-up comes between.
-        save.level = 1000;
         save.gem.value = 7;
-        Own(1, 20);
     }
 
-    /// Every machine up to this one, at this level.
-    void Own(int lastMachine, int level) {
-        std::fill_n(save.machineStorage.level.begin(), lastMachine, level);
-        std::fill_n(save.machineStorage.unlocked.begin(), lastMachine, true);
-    }
-    void OpenMap() {
-        StartFrom(ToDocument(save));
-        WaitForScene(scene::kFactory);
-        game->Wait(2);
-        Press("openMapButton");
-    }
-    void Press(const std::string& target) {
-        game->Tap(target);
-        game->Wait(0.6);
+    void OpenMap(double coins = 0) {
+        Play({20}, coins);
+        TapAndWait("openMapButton");
     }
 
     static MapPopup& Map() { return *MapPopup::Instance(); }
@@ -57,30 +34,28 @@ protected:
         }
         return slots;
     }
-
-    PlayerData save;
 };
 
 TEST_F(OrderMapTest, AnOfferIsPreviewedTakenAndCancelled) {
     OpenMap();
-    Press("order1Transform");
+    TapAndWait("order1Transform");
     EXPECT_TRUE(Shows("24h"));
-    Press("order2Button");
+    TapAndWait("order2Button");
     const FactoryOrderData offer = *Offers().order2Data;
     EXPECT_TRUE(Shows(offer.description));
     EXPECT_TRUE(Shows(DecorName(offer.factoryOrderTaskDatas.back().itemId)));
 
-    Press("takeOrderButton");
+    TapAndWait("takeOrderButton");
     EXPECT_THAT(game->Events(), Contains("Delivery_Order_Received_Map001_001_003"));
     ASSERT_EQ(Player().factoryOrderDatas.size(), 1u);
     EXPECT_EQ(Player().factoryOrderDatas[0].id, offer.id);
     EXPECT_FALSE(Map().IsShowing());
-    EXPECT_FALSE(CameraPanning::INSTANCE()->_ISLOCKPANNING);
+    EXPECT_FALSE(IsCameraLocked());
 
-    Press("openMapButton");
+    TapAndWait("openMapButton");
     EXPECT_THAT(OpenPins(), ElementsAre(2));
-    Press("order2Transform");
-    Press("cancelOrderButton");
+    TapAndWait("order2Transform");
+    TapAndWait("cancelOrderButton");
     EXPECT_THAT(game->Events(), Contains("Delivery_Order_Deleted_Map001_001"));
     EXPECT_TRUE(Player().factoryOrderDatas.empty());
     EXPECT_FALSE(Player().isViewOrder);
@@ -89,70 +64,70 @@ TEST_F(OrderMapTest, AnOfferIsPreviewedTakenAndCancelled) {
 
 TEST_F(OrderMapTest, AfterARefreshANewOfferReplacesTheTakenOrder) {
     OpenMap();
-    Press("order1Transform");
-    Press("takeOrderButton");
-    Press("openMapButton");
-    Press("gemRefreshButton");
-    Press("confirmRefreshButton");
+    TapAndWait("order1Transform");
+    TapAndWait("takeOrderButton");
+    TapAndWait("openMapButton");
+    TapAndWait("gemRefreshButton");
+    TapAndWait("confirmRefreshButton");
     EXPECT_EQ(Player().gem.value, 7 - MapPopup::gemToRefresh);
     EXPECT_EQ(Player().factoryOrderDatas.at(0).id, 1001);
     EXPECT_THAT(OpenPins(), ElementsAre(1, 2, 3));
 
-    Press("order3Transform");
-    Press("takeOrderButton");
+    TapAndWait("order3Transform");
+    TapAndWait("takeOrderButton");
     EXPECT_EQ(Player().factoryOrderDatas.at(0).id, 1006);
     EXPECT_FALSE(Offers().order1Cancelled);
 }
 
 TEST_F(OrderMapTest, ARefreshThatTheGemsDoNotCoverChangesNothing) {
     OpenMap();
-    Press("gemRefreshButton");
+    TapAndWait("gemRefreshButton");
     Player().gem.value = MapPopup::gemToRefresh - 1;
-    Press("confirmRefreshButton");
+    TapAndWait("confirmRefreshButton");
     EXPECT_EQ(Player().gem.value, MapPopup::gemToRefresh - 1);
     EXPECT_EQ(Offers().order1Data->id, 1001);
 
     int shopRequests = 0;
-    FactorySceneUI::Instance()->onGemShopWanted.Add(Map(), [&] { ++shopRequests; });
-    Press("gemRefreshButton");
+    Controller().onGemShopWanted.Add(Map(), [&] { ++shopRequests; });
+    TapAndWait("gemRefreshButton");
     EXPECT_EQ(shopRequests, 1);
 }
 
 TEST_F(OrderMapTest, OffersAreReplacedOnceWhenTheirTimeIsUp) {
     OpenMap();
-    Press("Map/Panel/closeButton");
+    TapAndWait("Map/Panel/closeButton");
     Current<Clock>().ShiftCalendar(54 * 60 + 30);
-    Press("openMapButton");
+    TapAndWait("openMapButton");
     EXPECT_TRUE(Shows("Refresh in\n03:05"));
 
-    Press("order1Transform");
+    TapAndWait("order1Transform");
     Current<Clock>().ShiftCalendar(4 * 3600);
     game->Wait(61);
     EXPECT_EQ(Player().prevOrderId, 1006);
     EXPECT_FALSE(Shows("24h")) << "the preview still shows the old offer";
 
-    Press("Preview/Panel/closeButton");
-    Press("Map/Panel/closeButton");
+    TapAndWait("Preview/Panel/closeButton");
+    TapAndWait("Map/Panel/closeButton");
     Current<Clock>().ShiftCalendar(4 * 3600);
     game->Wait(61);
     EXPECT_EQ(Player().prevOrderId, 1006);
-    Press("openMapButton");
+    TapAndWait("openMapButton");
     EXPECT_EQ(Player().prevOrderId, 1009);
 }
 
 TEST_F(OrderMapTest, GivingUpALateOrderClosesItsPreviewAndLocksItsPin) {
     OpenMap();
-    Press("order2Transform");
-    Press("takeOrderButton");
-    Press("openMapButton");
-    Press("order2Transform");
+    TapAndWait("order2Transform");
+    TapAndWait("takeOrderButton");
+    TapAndWait("openMapButton");
+    TapAndWait("order2Transform");
     game->Wait(Player().factoryOrderDatas.at(0).timeToFinish);
-    Press("giveUpButton");
+    TapAndWait("giveUpButton");
     EXPECT_FALSE(OrderPreviewPopup::Instance()->IsShowing());
     EXPECT_THAT(OpenPins(), ElementsAre(1, 3));
 
-    Press("Map/Panel/closeButton");
-    Press("getNewOrder");
+    TapAndWait("Map/Panel/closeButton");
+    TapAndWait("getNewOrder");
     EXPECT_TRUE(Map().IsShowing());
 }
 
@@ -165,21 +140,20 @@ TEST_F(OrderMapTest, AStoredOfferOfUnknownThingsCanBeLookedAt) {
     save.currentInListOrder = 0;
     save.mapOrderData.timeRemaining = "2026-03-02T12:00:00";
     OpenMap();
-    Press("order1Transform");
+    TapAndWait("order1Transform");
     EXPECT_TRUE(Shows("Take order"));
 }
 
 TEST_F(OrderMapTest, ThePanelSaysWhatIsMissing) {
     save.fameCount = 7;
-    save.gold.value = 40'000;
-    OpenMap();
-    Press("expandButton");
+    OpenMap(40'000);
+    TapAndWait("expandButton");
     for (const char* text : {"Deliver 3 more orders", "Buy this machine first", "Earn 60"}) {
         EXPECT_TRUE(Shows(text)) << text;
     }
     EXPECT_FALSE(Map().prestige->enhanceButton->IsInteractable());
 
-    Press("houseImage");
+    TapAndWait("houseImage");
     EXPECT_TRUE(Shows("Complete more Delivery Orders to Expand!"));
     game->Wait(2);
     EXPECT_FALSE(Shows("Complete more Delivery Orders to Expand!"));
@@ -191,18 +165,17 @@ TEST_P(PrestigeStepTest, IsTakenFromTheMap) {
     const int count = GetParam();
     save.prestigeCount = count;
     save.fameCount = 10 * (count + 1);
-    save.gold.value = ServiceCenter::prestigeGolds[count] + 1;
-    OpenMap();
-    Press("expandButton");
+    OpenMap(ServiceCenter::prestigeGolds[count] + 1);
+    TapAndWait("expandButton");
     EXPECT_FALSE(Map().prestige->enhanceButton->IsInteractable()) << "the machine is not there yet";
     EXPECT_FALSE(Map().prestige->moveButton->Owner().IsActive());
-    Press("prestigePanel/Panel/closeButton");
+    TapAndWait("prestigePanel/Panel/closeButton");
 
     const PrestigeMachineLevel need = Current<CityTable>().prestigeMachineLevel[count];
     Player().machineStorage.level[need.machineID - 1] = need.machineLevel;
-    Press("expandButton");
-    Press(count == 2 || count == 5 ? "moveButton" : "enhanceButton");
-    Press("confirmButton");
+    TapAndWait("expandButton");
+    TapAndWait(count == 2 || count == 5 ? "moveButton" : "enhanceButton");
+    TapAndWait("confirmButton");
     EXPECT_EQ(Player().prestigeCount, count + 1);
 }
 
