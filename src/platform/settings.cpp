@@ -18,6 +18,7 @@ const std::map<std::string_view, std::string Settings::*> kFields{
     {"testAds", &Settings::testAds},
     {"testStore", &Settings::testStore},
     {"siteAddress", &Settings::siteAddress},
+    {"roomPageAddress", &Settings::roomPageAddress},
     {"storePageAddress", &Settings::storePageAddress},
     {"socialPageAddress", &Settings::socialPageAddress},
     {"geolocationAddress", &Settings::geolocationAddress},

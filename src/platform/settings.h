@@ -19,6 +19,7 @@ struct Settings {
     std::string testAds;
     std::string testStore;
     std::string siteAddress;
+    std::string roomPageAddress;
     std::string storePageAddress;
     std::string socialPageAddress;
     std::string geolocationAddress;

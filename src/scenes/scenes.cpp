@@ -4,6 +4,7 @@
 #include "engine/base/run.h"
 #include "scenes/factory/factory_scene.h"
 #include "scenes/loading_scene.h"
+#include "scenes/room/room_scene.h"
 #include "scenes/room/room_templates.h"
 
 namespace brevanta {
@@ -13,6 +14,7 @@ void DefineScenes() {
     Scenes& scenes = Current<Scenes>();
     scenes.Define(scene::kLoading, LoadingScene());
     scenes.Define(scene::kFactory, FactoryScene());
+    scenes.Define(scene::kRoom, RoomScene());
 }
 
 }  // namespace brevanta

@@ -1,5 +1,6 @@
 #include "tutorial/tutorial.h"
 
+#include "core/service_center.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/tutorial_supporter.h"
 
@@ -33,6 +34,10 @@ void ReportTap(Object& item) {
 
 void ReportDrop(Object& item) {
     if (!IsDone() && TutorialManager::Instance()->IsDrag()) TutorialManager::Instance()->EndDrag(item);
+}
+
+void Track(TUTORIALTRACKINGEVENTS event) {
+    if (!IsDone()) ServiceCenter::Instance()->AnalyticTracking(event);
 }
 
 void Offer(Object& target) {

@@ -2,7 +2,8 @@
 
 namespace brevanta {
 class Object;
-}
+enum class TUTORIALTRACKINGEVENTS;
+}  // namespace brevanta
 
 /// What the rest of the game asks of the tutorial and tells it. In a run without a tutorial it counts as
 /// done.
@@ -19,6 +20,9 @@ void Report(Object& control);
 /// step takes a drop.
 void ReportTap(Object& item);
 void ReportDrop(Object& item);
+
+/// Sends an analytics event, unless the tutorial is done.
+void Track(TUTORIALTRACKINGEVENTS event);
 
 /// Offers an object that was made during play to the steps that name it.
 void Offer(Object& target);

@@ -71,6 +71,15 @@ void Bitmap::Set(int x, int y, Color color) {
     std::ranges::copy(ToBytes(color), &bytes_[IndexOf(x, y)]);
 }
 
+Bitmap Bitmap::Cropped(int left, int top, int width, int height) const {
+    Bitmap part(width, height);
+    for (int y = 0; y < height; ++y) {
+        std::copy(Bytes() + IndexOf(left, top + y), Bytes() + IndexOf(left + width - 1, top + y) + kChannels,
+                  part.Bytes() + part.IndexOf(0, y));
+    }
+    return part;
+}
+
 Bitmap Bitmap::Resized(int width, int height) const {
     Bitmap resized(width, height);
     for (int y = 0; y < height; ++y) {

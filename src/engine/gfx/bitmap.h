@@ -36,6 +36,8 @@ public:
 
     /// Each new pixel is the mean of those that it covers.
     [[nodiscard]] Bitmap Resized(int width, int height) const;
+    /// A part that lies wholly inside the picture, counted from the top left.
+    [[nodiscard]] Bitmap Cropped(int left, int top, int width, int height) const;
     void FlipVertically();
     void Premultiply();
     void Unpremultiply();

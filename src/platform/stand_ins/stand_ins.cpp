@@ -6,6 +6,7 @@
 #include "platform/settings.h"
 #include "platform/stand_ins/local_analytics.h"
 #include "platform/stand_ins/notification_schedule.h"
+#include "platform/stand_ins/photo_folder.h"
 #include "platform/stand_ins/remote_settings_file.h"
 #include "platform/stand_ins/test_ads.h"
 #include "platform/stand_ins/test_store.h"
@@ -16,6 +17,7 @@ void ProvideStandIns(LinkOpener::Browser browser) {
     const Folders& folders = Current<Folders>();
     Run::Provide(std::make_unique<Settings>(Settings::Load(folders.data)));
     Run::Provide(std::make_unique<LinkOpener>(std::move(browser)));
+    Run::Provide<ShareSheet>(std::make_unique<PhotoFolder>(folders.data / "Photos"));
     Run::Provide<HttpClient>(std::make_unique<CurlHttpClient>());
     Run::Provide<RemoteSettings>(
         std::make_unique<RemoteSettingsFile>(folders.services / "remote_settings.json"));

@@ -36,6 +36,8 @@ public:
 
     virtual void StartDrag();
     virtual void EndDrag();
+    /// Puts it down where it is, or on its spot when that is near.
+    void Drop();
     [[nodiscard]] bool IsDragging() const { return bDrag; }
     void SetBrag(bool drag) { bDrag = drag; }
     /// Moves it under a point of the screen.
@@ -128,7 +130,6 @@ private:
     void ShowFirstArt();
     void FindBases();
     void ReportDrag();
-    void Drop();
     void ShowOutline(bool show);
 
     Vec2 vOrg{0, 0};

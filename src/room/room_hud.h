@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/gfx/image.h"
+#include "engine/text/text.h"
+
+namespace brevanta {
+
+/// What a room shows of the player: name and picture, coins and house value. A screen gives it only the
+/// widgets that it has.
+class RoomHud : public Component {
+public:
+    void UpdatePlayerAvatar(SpriteRef picture);
+    void UpdatePlayerName(std::string_view playerName);
+    /// Fetches the picture at the record's address, on this device or on the web. Without one nothing
+    /// changes.
+    Routine GetAvatar();
+
+    /// The coins and the name.
+    void UpdateInfo();
+    void UpdateHouseValue();
+    void PlaySubCoinFx();
+
+    Handle<Image> playerAvatarImage;
+    Handle<Text> playerNameText;
+    Handle<Text> goldText;
+    /// These three come together.
+    Handle<Text> playerLevelText, playerExpText;
+    Handle<Image> playerExpBarImage;
+};
+
+}  // namespace brevanta
