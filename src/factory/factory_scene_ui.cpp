@@ -9,6 +9,7 @@
 #include "factory/top_bar.h"
 #include "orders/order_panel.h"
 #include "shop/achievements.h"
+#include "shop/quest_panel.h"
 #include "ui/cameras/camera_panning.h"
 
 namespace brevanta {
@@ -30,6 +31,7 @@ void FactorySceneUI::OnStart() {
     SeedAchievements();
     topBar->OnAchievementChanged();
     invitations->OfferLoginIfDue();
+    questPanel->Resume();
     prestigeRewardPopup->CheckPrestige();
 }
 

@@ -14,6 +14,7 @@ class NewMachinePopup;
 class NewMaterialPanel;
 class OrderPanel;
 class PrestigeRewardPopup;
+class QuestPanel;
 class SettingsPopup;
 class TopBar;
 class UpgradeMachinePopup;
@@ -54,6 +55,7 @@ public:
     Handle<NewMachinePopup> newMachinePopup;
     Handle<UpgradeMachinePopup> upgradeMachinePopup;
     Handle<NewMaterialPanel> materialUnlockPanel;
+    Handle<QuestPanel> questPanel;
 
     Handle<Object> confirmShopPanel;
     /// The player asks for the shop's gems: by the plus beside the gems, or from `confirmShopPanel`.

@@ -6,6 +6,7 @@
 
 #include "core/service_center.h"
 #include "engine/base/table.h"
+#include "ui/number_text.h"
 
 namespace brevanta {
 namespace {
@@ -29,12 +30,32 @@ Quest ReadQuest(const Table& entry) {
 
 }  // namespace
 
+std::string Quest::Goal() const {
+    return FillIn(description, '_', std::to_string(target));
+}
+
 QuestScriptable::QuestScriptable() : QuestScriptable(Table::Load("data/quests.json")) {}
 
 QuestScriptable::QuestScriptable(const Table& table) : quests(table["quests"].ListOf(ReadQuest)) {}
 
 const Quest* QuestScriptable::Find(int id) const {
     return id >= 0 && id < std::ssize(quests) ? &quests[id] : nullptr;
+}
+
+bool QuestScriptable::MoveOn(QuestData& progress, const MachineStorage& machines) const {
+    if (progress.id >= std::ssize(quests) || (progress.id >= 0 && !progress.rewarded)) return false;
+    const auto isMet = [&machines](const Quest* quest) {
+        return quest && quest->questType == QuestType::BuyMachine && machines.level[quest->intValue - 1] != 0;
+    };
+    if (progress.id < 0) {
+        progress.id = 0;
+    } else {
+        ++progress.id;
+        while (isMet(Find(progress.id))) ++progress.id;
+    }
+    progress.count = 0;
+    progress.rewarded = false;
+    return true;
 }
 
 void CountQuest(QuestType type, int materialId, double amount) {

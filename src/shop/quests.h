@@ -6,10 +6,15 @@
 namespace brevanta {
 
 class Table;
+struct MachineStorage;
+struct QuestData;
 
 /// One goal of the quest line.
 struct Quest {
     enum class QuestType { CollectMaterial, CompletePickupOrder, UpgradeMachine, BuyMachine };
+
+    /// The description with the target filled in.
+    [[nodiscard]] std::string Goal() const;
 
     QuestType questType = QuestType::CollectMaterial;
     /// Every "_" in it stands for the target.
@@ -30,6 +35,9 @@ struct QuestScriptable {
 
     /// A quest's id is its place in the line. Null before the first and after the last.
     [[nodiscard]] const Quest* Find(int id) const;
+    /// Starts the line, or goes from a paid quest to the next that does not ask for a machine which is built
+    /// already. Says whether it did either.
+    bool MoveOn(QuestData& progress, const MachineStorage& machines) const;
 
     std::vector<Quest> quests;
 };

@@ -27,4 +27,10 @@ std::string FormatDecimal(double number) {
     return fmt::format("{:.15g}", Printable(number));
 }
 
+std::string FillIn(std::string_view text, char mark, std::string_view number) {
+    std::string filled;
+    for (const char& letter : text) filled += letter == mark ? number : std::string_view(&letter, 1);
+    return filled;
+}
+
 }  // namespace brevanta

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Numbers as text, the same in every locale.
 namespace brevanta {
@@ -13,5 +14,8 @@ std::string FormatWhole(double number);
 
 /// General decimal text: up to 15 significant digits and no trailing zeros, "3" or "2.5".
 std::string FormatDecimal(double number);
+
+/// `text` with `number` in place of every `mark`.
+std::string FillIn(std::string_view text, char mark, std::string_view number);
 
 }  // namespace brevanta

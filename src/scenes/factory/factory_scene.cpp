@@ -7,6 +7,7 @@
 #include "factory/ground_order.h"
 #include "factory/prestige/prestige_background.h"
 #include "scenes/factory/foliage.h"
+#include "scenes/factory/goal_screens.h"
 #include "scenes/factory/invitation_screens.h"
 #include "scenes/factory/level_up_screen.h"
 #include "scenes/factory/machine_screens.h"
@@ -66,6 +67,7 @@ void Build() {
     const FactoryStage stage = AddStage();
     AddTopBar(stage);
     AddOrderPanel(stage);
+    AddQuestPanel(stage);
     FactoryManager& registry = AddMachines(stage, AddScenery(stage));
     AddFactoryUpgrades(stage, registry);
     AddNewMachinePopup(stage);

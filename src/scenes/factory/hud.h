@@ -29,7 +29,7 @@ inline constexpr kit::Place kFactoryUpgrades = At(1846, 586, {112, 112});
 inline constexpr kit::Place kAchievements = At(1846, 718, {112, 112});
 
 // Down the left edge.
-inline constexpr kit::Place kQuest = At(220, 190, {400, 130});
+inline constexpr kit::Place kQuest = At(226, 196, {420, 156});
 /// For what comes and goes: offers, videos, gifts. Slots 0 to 3 are the outer column, 4 to 7 the inner.
 constexpr kit::Place SideSlot(int slot) {
     return At(slot < 4 ? 84 : 210, static_cast<float>(340 + 130 * (slot % 4)), {104, 104});
