@@ -9,6 +9,7 @@
 #include "factory/top_bar.h"
 #include "orders/order_panel.h"
 #include "shop/achievements.h"
+#include "shop/booster_ticker.h"
 #include "shop/quest_panel.h"
 #include "ui/cameras/camera_panning.h"
 
@@ -28,6 +29,7 @@ void FactorySceneUI::OnStart() {
     Player().currentSelectOrder = 0;
     orders->StartUp();
     topBar->Paint();
+    boosterTicker->StartRoutine(boosterTicker->CheckBoosters());
     SeedAchievements();
     topBar->OnAchievementChanged();
     invitations->OfferLoginIfDue();

@@ -7,6 +7,7 @@
 
 namespace brevanta {
 
+class BoosterTicker;
 class Invitations;
 class LevelUpPopup;
 class MainHousePopups;
@@ -56,10 +57,13 @@ public:
     Handle<UpgradeMachinePopup> upgradeMachinePopup;
     Handle<NewMaterialPanel> materialUnlockPanel;
     Handle<QuestPanel> questPanel;
+    Handle<BoosterTicker> boosterTicker;
 
     Handle<Object> confirmShopPanel;
     /// The player asks for the shop's gems: by the plus beside the gems, or from `confirmShopPanel`.
     Event<> onGemShopWanted;
+    /// The player has tapped a running booster, or a marker that leads to more.
+    Event<> onBoostersWanted;
 
     /// Over the popups: where flying icons go.
     Handle<Object> effects;

@@ -4,6 +4,7 @@
 
 #include "core/scene_names.h"
 #include "engine/gfx/canvas.h"
+#include "shop/offer_queue.h"
 #include "ui/kit/kit.h"
 #include "ui/notification_banner.h"
 
@@ -16,7 +17,8 @@ void AddNotificationBanner() {
     Object& overlay = Object::Create("NotificationBanner");
     overlay.Add<Canvas>(Canvas::Mode::Overlay, kAboveEverything);
     NotificationBanner& banner = overlay.Add<NotificationBanner>();
-    banner.loadingScene = scene::kLoading;
+    banner.scene = scene::kFactory;
+    banner.isScreenFree = IsScreenFree;
 
     Object& panel = Panel(overlay, "panel", {{0, -130}, {960, 210}, kTop}).Owner();
     banner.panel = panel;

@@ -69,6 +69,12 @@ bool Achievement::IsClaimable(const AchievementData& progress) const {
            progress.count >= achievementReward[progress.rewarded].target;
 }
 
+bool Achievement::IsListed(const AchievementData& progress, const MachineStorage& machines) const {
+    const int material = MaterialOfAchievement(achievementType);
+    if (material > 1 && !machines.unlocked[material - 1]) return false;
+    return progress.rewarded >= 0 && progress.rewarded < std::ssize(achievementReward);
+}
+
 std::string_view AchievementId(AchievementType type) {
     return kTypeNames.at(static_cast<std::size_t>(type));
 }
@@ -83,6 +89,14 @@ AchievementType ProduceMaterialAchievement(int materialId) {
 
 AchievementType UpgradeGardenAchievement(int upgradeNumber) {
     return Numbered(AchievementType::UpgradeGarden1, upgradeNumber, kFactoryUpgradeCount);
+}
+
+int MaterialOfAchievement(AchievementType type) {
+    for (int material = 1; material <= kMaterialCount; ++material) {
+        if (type == UpgradeMachineAchievement(material) || type == ProduceMaterialAchievement(material))
+            return material;
+    }
+    return 0;
 }
 
 AchievementScriptable::AchievementScriptable()
@@ -102,6 +116,11 @@ void SeedAchievements() {
     }
 }
 
+AchievementData& AchievementProgress(AchievementType type) {
+    if (AchievementData* progress = ProgressOf(type)) return *progress;
+    return Player().achievements.emplace_back(AchievementData{.id = std::string(AchievementId(type))});
+}
+
 void CountAchievement(AchievementType type, double amount) {
     if (AchievementData* progress = ProgressOf(type)) progress->count += amount;
     Current<AchievementEvents>().changed.Raise();
@@ -110,7 +129,7 @@ void CountAchievement(AchievementType type, double amount) {
 bool IsAnyAchievementClaimable() {
     return std::ranges::any_of(Current<AchievementScriptable>().achievements, [](const Achievement& entry) {
         const AchievementData* progress = ProgressOf(entry.achievementType);
-        return progress && entry.IsClaimable(*progress);
+        return progress && entry.IsClaimable(*progress) && entry.IsListed(*progress, Player().machineStorage);
     });
 }
 

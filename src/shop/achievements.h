@@ -42,6 +42,8 @@ struct Achievement {
 
     /// Whether the record has reached the target of its next tier.
     [[nodiscard]] bool IsClaimable(const AchievementData& progress) const;
+    /// Whether it has a tier left, and is not about a later machine that is still to be bought.
+    [[nodiscard]] bool IsListed(const AchievementData& progress, const MachineStorage& machines) const;
 
     std::string name;
     /// Every "X" in it stands for the tier's target.
@@ -61,6 +63,8 @@ using AchievementType = Achievement::AchievementType;
 [[nodiscard]] AchievementType UpgradeMachineAchievement(int materialId);
 [[nodiscard]] AchievementType ProduceMaterialAchievement(int materialId);
 [[nodiscard]] AchievementType UpgradeGardenAchievement(int upgradeNumber);
+/// The material that a type is about, or whose machine it is about; 0 for the other types.
+[[nodiscard]] int MaterialOfAchievement(AchievementType type);
 
 /// The achievement table. The run's is `Current<AchievementScriptable>()`, from data/achievements.json.
 struct AchievementScriptable {
@@ -78,8 +82,11 @@ struct AchievementEvents {
 
 /// Gives a player who has no progress records one for each achievement, in the table's order.
 void SeedAchievements();
+/// The player's record, which is added when it is missing.
+AchievementData& AchievementProgress(AchievementType type);
 /// Adds to the player's counter, if there is a record of it, and raises `AchievementEvents::changed`.
 void CountAchievement(AchievementType type, double amount = 1);
+/// Of those that are listed.
 [[nodiscard]] bool IsAnyAchievementClaimable();
 
 }  // namespace brevanta

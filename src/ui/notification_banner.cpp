@@ -4,18 +4,23 @@
 #include "engine/base/clock.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
-#include "platform/local_notifications.h"
 
 namespace brevanta {
 
 void NotificationBanner::PressAction() {
     if (!isShowing_) return;
+    const std::string action = current_->actions.at(0).identifier;
     Dismiss();
-    Current<LocalNotifications>().actionPressed.Raise(action_);
+    Current<LocalNotifications>().actionPressed.Raise(action);
 }
 
 void NotificationBanner::Dismiss() {
     if (!isShowing_) return;
+    current_.reset();
+    SlideOut();
+}
+
+void NotificationBanner::SlideOut() {
     isShowing_ = false;
     secondsLeft_ = kPauseSeconds;
     Object& sliding = *panel;
@@ -31,26 +36,30 @@ void NotificationBanner::OnInstanceCreate() {
 }
 
 void NotificationBanner::OnUpdate() {
-    if (!hasFocus_ || Current<Scenes>().ActiveName() == loadingScene) return;
+    if (Current<Scenes>().ActiveName() != scene) {
+        if (isShowing_) SlideOut();
+        return;
+    }
+    if (!hasFocus_) return;
     if (secondsLeft_ > 0) {
         secondsLeft_ -= Current<Clock>().Delta();
     } else if (isShowing_) {
         Dismiss();
-    } else if (const auto missed = Current<LocalNotifications>().TakeMissed()) {
-        Show(*missed);
+    } else if (isScreenFree()) {
+        ShowNext();
     }
 }
 
-void NotificationBanner::Show(const Notification& notification) {
+void NotificationBanner::ShowNext() {
+    if (!current_) current_ = Current<LocalNotifications>().TakeMissed();
+    if (!current_) return;
+    const Notification& notification = *current_;
     isShowing_ = true;
     secondsLeft_ = kShowSeconds;
     titleText->SetText(notification.title);
     messageText->SetText(notification.message);
     actionButton->Owner().SetActive(!notification.actions.empty());
-    if (!notification.actions.empty()) {
-        action_ = notification.actions.front().identifier;
-        actionText->SetText(notification.actions.front().title);
-    }
+    if (!notification.actions.empty()) actionText->SetText(notification.actions.front().title);
 
     Current<Tweens>().Stop(*panel);
     panel->SetAnchoredPosition({panel->AnchoredPosition().x, HiddenY()});

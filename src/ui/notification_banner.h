@@ -1,14 +1,15 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "core/single_instance.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
+#include "platform/local_notifications.h"
 
 namespace brevanta {
-
-struct Notification;
 
 /// Shows the notifications that came due while the player was away, one after the other, at the top of the
 /// screen.
@@ -29,18 +30,23 @@ public:
     Handle<Text> messageText;
     Handle<Button> actionButton;
     Handle<Text> actionText;
-    /// Nothing is shown during this scene.
-    std::string loadingScene;
+    /// The only scene in which an action can be carried out. A banner waits for it, and one that is showing
+    /// when the scene ends comes again.
+    std::string scene;
+    /// A banner also waits until this is true.
+    std::function<bool()> isScreenFree;
 
 private:
     void OnInstanceCreate() override;
     void OnUpdate() override;
     void OnFocus(bool hasFocus) override { hasFocus_ = hasFocus; }
 
-    void Show(const Notification& notification);
+    void ShowNext();
+    void SlideOut();
     [[nodiscard]] float HiddenY() const;
 
-    std::string action_;
+    /// Taken from the service, and neither answered nor dismissed yet.
+    std::optional<Notification> current_;
     float shownY_ = 0;
     float secondsLeft_ = kPauseSeconds;
     bool isShowing_ = false;

@@ -16,6 +16,7 @@ class NotificationBannerTest : public HubTest {
 protected:
     void Launch() {
         Current<Scenes>().Define(std::string(scene::kLoading), {AddNotificationBanner});
+        Current<Scenes>().Define(std::string(scene::kFactory), {[] {}});
         Current<Scenes>().Load(scene::kLoading);
         Hub().notificationRewardDue.Bind([this] { ++rewards; });
         Frames();
@@ -33,14 +34,22 @@ protected:
     int rewards = 0;
 };
 
-TEST_F(NotificationBannerTest, AfterARestartItWaitsForTheLoadingScreenAndRewardsOnce) {
+TEST_F(NotificationBannerTest, AfterARestartItWaitsForTheFactoryAndRewardsOnce) {
     engine->Quit();
     Restart([] { Current<Clock>().ShiftCalendar(12 * kHour); });
     Launch();
     Wait(20);
     EXPECT_FALSE(IsShown());
 
+    Current<Scenes>().Load(scene::kFactory);
+    Wait(2);
+    ASSERT_TRUE(IsShown());
+
+    // Leaving the factory only puts it off.
     Current<Scenes>().Load("Empty");
+    Wait(20);
+    EXPECT_FALSE(IsShown());
+    Current<Scenes>().Load(scene::kFactory);
     Wait(2);
     ASSERT_TRUE(IsShown());
     EXPECT_EQ(Banner().actionText->GetText(), "Get Now");
@@ -53,7 +62,7 @@ TEST_F(NotificationBannerTest, AfterARestartItWaitsForTheLoadingScreenAndRewards
 
 TEST_F(NotificationBannerTest, BannersWaitForFocusAndTakeTurns) {
     Launch();
-    Current<Scenes>().Load("Empty");
+    Current<Scenes>().Load(scene::kFactory);
     LeaveFor(30 * kHour);
     Wait(60);
     EXPECT_FALSE(IsShown());

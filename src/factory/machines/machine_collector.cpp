@@ -10,7 +10,7 @@
 #include "factory/factory_scene_ui.h"
 #include "factory/machines/factory_machine.h"
 #include "factory/top_bar.h"
-#include "shop/boosters.h"
+#include "shop/booster_ticker.h"
 #include "ui/cameras/camera_panning.h"
 #include "ui/flying_icon.h"
 #include "ui/template_list.h"
@@ -90,8 +90,7 @@ Routine MachineCollector::CollectResult() {
 
 void MachineCollector::FlyIcons(double amount) {
     const FactorySceneUI& scene = *FactorySceneUI::Instance();
-    const bool isBusy =
-        IsBoosterRunning(Player(), BoosterKind::Craft) && machine_->production->tapBooster > 0;
+    const bool isBusy = scene.boosterTicker->IsBoostCraft && machine_->production->tapBooster > 0;
     const double count = std::min(amount, isBusy ? kMostIconsWhenBusy : kMostIcons);
     for (int i = 0; i < count; ++i) {
         FlyToStorage(CopyIcon(*fxCollect, *scene.effects, resultImage->Owner().Position()), *scene.topBar);

@@ -68,6 +68,9 @@ void Build() {
     AddTopBar(stage);
     AddOrderPanel(stage);
     AddQuestPanel(stage);
+    AddRunningBoosters(stage);
+    AddAchievements(stage);
+    AddNotificationReward(stage);
     FactoryManager& registry = AddMachines(stage, AddScenery(stage));
     AddFactoryUpgrades(stage, registry);
     AddNewMachinePopup(stage);
