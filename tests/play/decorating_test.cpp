@@ -16,7 +16,8 @@ namespace {
 class DecoratingTest : public RoomPlayTest {
 protected:
     DecoratingTest() {
-        Arrive({OrderFor(FirstRoom(), {1})});
+        Play();
+        Visit({OrderFor(FirstRoom(), {1})});
         panel = AddDecoratingPanel(kit::Layer(Scene().Owner(), "Decorating"), *Scene().mainCamera,
                                    *Scene().cards->uiCamera);
         game->Wait(0.1);

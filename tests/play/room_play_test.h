@@ -2,10 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "core/record/document.h"
-#include "core/scene_names.h"
-#include "core/service_center.h"
-#include "play/play_test.h"
+#include "play/factory_test.h"
 #include "room/delivery/task_cards.h"
 #include "room/items/item_movement.h"
 #include "room/items/trash_item.h"
@@ -16,7 +13,7 @@
 namespace brevanta {
 
 /// Plays in a customer's room.
-class RoomPlayTest : public PlayTest {
+class RoomPlayTest : public FactoryTest {
 protected:
     /// Crafted and ready to ship.
     static FactoryOrderData OrderFor(const RoomLayout& room, const std::vector<int>& pieces, int theme = 0) {
@@ -40,19 +37,8 @@ protected:
     static RoomSceneUI& Scene() { return *RoomSceneUI::Instance(); }
     static Item& Piece(const std::string& name) { return Scene().room->Find(name)->Require<Item>(); }
 
-    /// Begins in the factory, past the tutorial.
-    RoomPlayTest() {
-        PlayerData save;
-        save.tutorialStep = 1000;
-        // No level-up comes between.
-        save.level = 1000;
-        StartFrom(ToDocument(save));
-        WaitForScene(scene::kFactory);
-        game->Wait(1);
-    }
-
     /// Goes to the room with these orders in the record, and waits for the truck.
-    void Arrive(std::vector<FactoryOrderData> orders) {
+    void Visit(std::vector<FactoryOrderData> orders) {
         Player().factoryOrderDatas = std::move(orders);
         PopupManager::Instance()->ShowLoadingCover(scene::kRoom);
         WaitForCards();

@@ -20,10 +20,12 @@ using testing::IsSupersetOf;
 
 class RoomTest : public RoomPlayTest {
 protected:
+    RoomTest() { Play(); }
+
     static float Bonus() { return Scene().tasks->BonusPercent(); }
 
     void FinishARoom() {
-        Arrive({OrderFor(FirstRoom(), {1})});
+        Visit({OrderFor(FirstRoom(), {1})});
         Place("Decor_1.1");
         Claim();
     }
@@ -41,7 +43,7 @@ TEST_F(RoomTest, ThreePiecesInPlaceAndTwoOfLitterPayAQuarterMoreOnce) {
     FactoryOrderData order = OrderFor(FirstRoom(), {1, 2, 3, 5});
     order.gem = 10;
     order.booster = "Booster_1.1";
-    Arrive({order});
+    Visit({order});
     const PlayerData before = Player();
 
     Place("Decor_1.1", {0.9f, 0});
@@ -92,7 +94,7 @@ TEST_F(RoomTest, EveryPieceAndAllLitterOfEveryRoomCanBeReached) {
             std::vector<int> numbers;
             while (numbers.size() < kMostTasks)
                 numbers.push_back(room.pieces[next++ % room.pieces.size()].number);
-            Arrive({OrderFor(room, numbers, static_cast<int>(visit % kThemeCount))});
+            Visit({OrderFor(room, numbers, static_cast<int>(visit % kThemeCount))});
 
             for (const int number : numbers) Place(room.RealId(number), {0.7f, 0});
             for (const std::string& name : Litter()) {
@@ -105,7 +107,7 @@ TEST_F(RoomTest, EveryPieceAndAllLitterOfEveryRoomCanBeReached) {
 }
 
 TEST_F(RoomTest, AMisplacedPieceLandsOnItsOutlineStaysInReachAndSnapsLater) {
-    Arrive({OrderFor(FirstRoom(), {1, 2})});
+    Visit({OrderFor(FirstRoom(), {1, 2})});
     Place("Decor_1.1", {-2, 3});
     const Vec2 outline = Scene().cards->uiDragOutline->Owner().Position();
     EXPECT_LT(glm::distance(PointAt(Piece("Decor_1.1").Owner().Position()),
@@ -133,7 +135,7 @@ TEST_F(RoomTest, AMisplacedPieceLandsOnItsOutlineStaysInReachAndSnapsLater) {
 }
 
 TEST_F(RoomTest, TheVideosFillTheBonusUpUnlessTheyAreCutShort) {
-    Arrive({OrderFor(FirstRoom(), {1, 2})});
+    Visit({OrderFor(FirstRoom(), {1, 2})});
     Place("Decor_1.1");
     Place("Decor_1.2", {2, 2});
     game->Tap(Litter()[0]);
@@ -165,7 +167,7 @@ TEST_F(RoomTest, ThereIsAlwaysAWayBackAndAnUnclaimedOrderIsKept) {
     roomless.roomName = "Nowhere";
     const std::vector<FactoryOrderData> cases[] = {{}, {roomless}, {OrderFor(FirstRoom(), {1, 99})}, {sound}};
     for (const auto& orders : cases) {
-        Arrive(orders);
+        Visit(orders);
         EXPECT_EQ(Shows("cannot be finished"), &orders != &cases[3]);
         game->Tap("factoryButton");
         WaitForScene(scene::kFactory);
@@ -185,7 +187,7 @@ TEST_F(RoomTest, TheTimeInTheRoomIsHandedToTheFactory) {
 }
 
 TEST_F(RoomTest, APostIsRewardedOnce) {
-    Arrive({OrderFor(FirstRoom(), {1})});
+    Visit({OrderFor(FirstRoom(), {1})});
     std::vector<std::string> links;
     SharePopup& share = *Scene().sharePopup;
     share.onShareWanted.Bind([&links](const std::string& link) { links.push_back(link); });

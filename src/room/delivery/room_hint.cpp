@@ -16,7 +16,7 @@ RoomHint::Hint RoomHint::Choose() const {
         return {"This delivery cannot be finished. Let's go back to the factory.", "idle"};
     if (!cards->HaveArrived()) return {"Here comes the truck with our furniture!", "idle"};
     if (!tasks->IsEveryPieceDown()) {
-        return {"Drag each piece into the room. The ring fills as you near its spot!", "point"};
+        return {"Drag each piece to its spot in the room. The ring fills up as you get closer!", "point"};
     }
     if (!tasks->IsEveryPieceInPlace()) {
         return {"Not everything is on its spot. Drag it again for a bonus, or press Claim.", "talk"};

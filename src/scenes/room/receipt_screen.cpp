@@ -34,7 +34,7 @@ BonusLine AddBonusLine(Object& panel, const BonusWords& words, Tint tint, int sl
     Object& row = Row(line, "Slots", {{600, 0}, {600, kSlot.y}, kLeft}, 10);
     row.Require<RowLayout>().alignment = kLeft;
 
-    Button& video = PlainButton(line, words.videoName, Tint::Purple, {{-130, 0}, {260, 92}, kRight});
+    Button& video = PlainButton(line, words.videoName, Tint::Blue, {{-130, 0}, {260, 92}, kRight});
     Picture(video.Owner(), "Icon", IconPath("video"), {{50, kAboveLip}, {60, 60}, kLeft});
     Caption(video.Owner(), "Text", words.videoText, {{34, kAboveLip}, {160, 56}}, {34});
     return {AddBonusBar(line, "BonusBar", words.title, tint, {{135, 2}, {270, 82}, kLeft}),

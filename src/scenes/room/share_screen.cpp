@@ -14,10 +14,10 @@ namespace {
 using namespace kit;
 
 constexpr float kPrintScale = 0.5f;
+constexpr float kFigureScale = 0.78f;
 
 void AddPrint(Object& panel, SharePopup& share, RoomHud& hud) {
     Object& print = Plate(panel, "Print", "bubble", {{0, 62}, {1020, 680}}).Owner();
-    print.SetRotation(1.2f);
     share.roomImage = Picture(print, "roomImage", IconPath("house"), {{0, 42}, kScreenSize});
     share.roomImage->Owner().SetScale(kPrintScale);
 
@@ -67,8 +67,8 @@ void AddSharePopup(const RoomStage& stage) {
     stage.controller.hud = holder.Add<RoomHud>();
     share.popup = frame.root;
     AddPrint(frame.panel, share, *stage.controller.hud);
-    Character(frame.panel, "max", "cheer", {{-170, 10}, {}, kBottomLeft});
-    Character(frame.panel, "lily", "cheer", {{170, 10}, {}, kBottomRight});
+    Character(frame.panel, "max", "cheer", {{-170, 10}, {}, kBottomLeft}).Owner().SetScale(kFigureScale);
+    Character(frame.panel, "lily", "cheer", {{170, 10}, {}, kBottomRight}).Owner().SetScale(kFigureScale);
 
     Object& row = Row(frame.panel, "Buttons", {{0, 116}, {1100, 108}, kBottom}, 28);
     RoomScreenShot& shot = AddPhotoPopup(stage);
