@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-/// The keys of the preferences that saving depends on.
+/// The keys of the preferences that saving depends on, or that several classes share.
 namespace brevanta::preference {
 
 /// The backup copy of the player record, and its seconds of play.
@@ -15,5 +15,9 @@ inline constexpr std::string_view kUniqueId = "UNIQUEID";
 inline constexpr std::string_view kCanSync = "CanSync";
 /// 1 once the player has paid to be rid of interstitials.
 inline constexpr std::string_view kAdsRemoved = "AdsRemoved";
+/// 1 once the player has bought a booster card after the tutorial.
+inline constexpr std::string_view kBoughtBooster = "BuyBoosterAfterTutorial";
+/// How often the bank was left without a purchase; -1 for good after one.
+inline constexpr std::string_view kIdleBankVisits = "JustWatchBankShow";
 
 }  // namespace brevanta::preference

@@ -17,6 +17,7 @@ class OrderPanel;
 class PrestigeRewardPopup;
 class QuestPanel;
 class SettingsPopup;
+class ShopPopup;
 class TopBar;
 class UpgradeMachinePopup;
 
@@ -58,6 +59,7 @@ public:
     Handle<NewMaterialPanel> materialUnlockPanel;
     Handle<QuestPanel> questPanel;
     Handle<BoosterTicker> boosterTicker;
+    Handle<ShopPopup> shopPopup;
 
     Handle<Object> confirmShopPanel;
     /// The player asks for the shop's gems: by the plus beside the gems, or from `confirmShopPanel`.

@@ -33,6 +33,8 @@ void OrderDeadline::ShowOrderExpiredPanel() {
         customerImage->sprite = Current<CustomerDataScriptable>().AvatarOf(order->customerId);
     }
     orderExpiredPanel->SetActive(true);
+    // Over whatever popup is open. The shop, where this panel may lead, comes over it in turn.
+    orderExpiredPanel->SetAsLastSibling();
     PlaySound(&SoundManager::popupSound);
 }
 

@@ -8,7 +8,6 @@
 #include "factory/wind/foliage_waver.h"
 #include "factory/wind/weather_data.h"
 #include "play/factory_test.h"
-#include "scenes/factory/upgrade_screens.h"
 
 namespace brevanta {
 namespace {
@@ -16,12 +15,9 @@ namespace {
 class BuildingsTest : public FactoryTest {
 protected:
     UpgradeFactoryPopup& OpenUpgrades() {
-        UpgradeFactoryPopup& popup = AddUpgradesView(*Controller().effects);
-        popup.factoryUpgradeArrow = Object::Create("Arrow");
-        popup.factoryUpgradeNotice = Object::Create("Notice");
-        popup.ShowPopup();
-        game->Wait(0.5);
-        return popup;
+        TapAndWait("shopButton");
+        TapAndWait("upgradeToggle");
+        return *UpgradeFactoryPopup::Instance();
     }
     static void SetCoins(double coins) {
         Player().gold.value = coins;

@@ -17,6 +17,7 @@
 #include "scenes/factory/order_panel_screen.h"
 #include "scenes/factory/prestige_screens.h"
 #include "scenes/factory/settings_screen.h"
+#include "scenes/factory/shop_screens.h"
 #include "scenes/factory/top_bar_screen.h"
 #include "scenes/factory/upgrade_screens.h"
 #include "tutorial/tutorial_manager.h"
@@ -82,6 +83,7 @@ void Build() {
     AddPrestige(stage);
     AddOfflineEarnings(stage);
     AddOrderMap(stage);
+    AddShop(stage);
     AddLevelUpPopup(stage);
     AddInvitations(stage);
     AddSettings(stage);

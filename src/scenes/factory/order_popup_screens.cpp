@@ -86,11 +86,9 @@ void AddExtraOrdersPopup(const FactoryStage& stage, ExtraOrders& extraOrders) {
 }
 
 void AddOrderExpiredPopup(const FactoryStage& stage, OrderDeadline& deadline) {
-    const PopupParts frame = PopupFrame(stage.dialogs, "orderExpiredPanel", "Time is up!", {1060, 660});
+    const PopupParts frame = PopupFrame(stage.popups, "orderExpiredPanel", "Time is up!", {1060, 660});
     Object& panel = frame.panel;
     deadline.orderExpiredPanel = frame.root;
-    // Under the other dialogs, since one of them tells that the gems are short.
-    frame.root.SetSiblingIndex(0);
     // The player has to choose: a way out in the corner would give the order up unawares.
     Hidden(frame.close);
 
