@@ -32,7 +32,7 @@ void Component::RestartRoutine(RoutineId& id, Routine routine) {
 }
 
 void Component::StopRoutine(RoutineId id) {
-    Current<Scheduler>().Stop(id);
+    Current<Scheduler>().Stop(*this, id);
 }
 
 void Component::StopAllRoutines() {

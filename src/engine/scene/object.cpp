@@ -98,6 +98,10 @@ void Object::SetParent(Object* parent, Keep keep) {
     const Vec2 position = Position(), scale = WorldScale(), size = Size();
     const float rotation = WorldRotation(), depth = WorldDepth();
 
+    // Its components are already doomed, so moving out cannot save it.
+    for (const Object* above = Parent(); above && !isDoomed_; above = above->Parent()) {
+        if (above->isDoomed_) Destroy();
+    }
     newParent.Adopt(Detach());
     if (keep == Keep::WorldPlacement) {
         SetSize(size);

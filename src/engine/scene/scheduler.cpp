@@ -41,8 +41,8 @@ RoutineId Scheduler::CallAfter(const Tracked& owner, Wait wait, std::function<vo
     return Launch(owner, DelayedCall(wait, std::move(call)), true);
 }
 
-void Scheduler::Stop(RoutineId id) {
-    if (Entry* entry = Find(id)) entry->hasEnded = true;
+void Scheduler::Stop(const Tracked& owner, RoutineId id) {
+    if (Entry* entry = Find(id); entry && entry->owner == &owner) entry->hasEnded = true;
 }
 
 void Scheduler::StopRoutinesOf(const Tracked& owner) {

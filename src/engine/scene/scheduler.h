@@ -20,8 +20,9 @@ public:
     RoutineId Start(const Tracked& owner, Routine routine);
     RoutineId CallAfter(const Tracked& owner, Wait wait, std::function<void()> call);
 
-    /// A routine may stop itself; it then ends at its next wait.
-    void Stop(RoutineId id);
+    /// A routine may stop itself; it then ends at its next wait. Another owner's is left alone, because a
+    /// clone starts out with the ids of its original.
+    void Stop(const Tracked& owner, RoutineId id);
     /// Leaves the owner's delayed calls alone.
     void StopRoutinesOf(const Tracked& owner);
 

@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/fault.h"
@@ -104,16 +105,21 @@ void World::TellQuit() {
 }
 
 void World::ClearScene() {
-    for (const auto& root : Roots()) {
-        if (!root->isKept_) Doom(*root);
-    }
-    DestroyDoomed();
+    // The last calls may make new objects, which must not be left over for the next scene.
+    do {
+        for (const auto& root : Roots()) {
+            if (!root->isKept_) Doom(*root);
+        }
+        DestroyDoomed();
+    } while (!std::ranges::all_of(Roots(), [](const auto& root) { return root->isKept_; }));
 }
 
 void World::Clear() {
     ClearScene();
-    for (const auto& root : Roots()) Doom(*root);
-    DestroyDoomed();
+    while (!Roots().empty()) {
+        for (const auto& root : Roots()) Doom(*root);
+        DestroyDoomed();
+    }
 }
 
 bool World::IsPresent(const Component& component) {

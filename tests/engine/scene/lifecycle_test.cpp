@@ -126,6 +126,38 @@ TEST_F(Lifecycle, DestroyingOrLoadingFromInsideAnyHandlerIsSafe) {
     }
 }
 
+TEST_F(Lifecycle, NothingOutlivesTheObjectOrTheSceneThatItEndsWith) {
+    Object& parent = Object::Create("parent");
+    const Handle<Object> child = parent.AddChild("between").AddChild("child");
+    child->Add<Probe>();
+    parent.Destroy();
+    child->SetParent(nullptr);
+    Frames();
+    EXPECT_FALSE(child);
+
+    Probe& leaving = Object::Create("leaving").Add<Probe>();
+    leaving.trigger = "destroy";
+    leaving.reaction = [](Probe&) { Object::Create("farewell").Add<Probe>(); };
+    Current<Scenes>().Define("Next", {[] {}});
+    Current<Scenes>().Load("Next");
+    Frames();
+    EXPECT_TRUE(Saw("farewell destroy"));
+}
+
+TEST_F(Lifecycle, ACloneDoesNotStopTheRoutineOfItsOriginal) {
+    struct Timer : Probe {
+        void Restart() { RestartRoutine(running, Steps()); }
+        RoutineId running;
+    };
+    Timer& original = Object::Create("original").Add<Timer>();
+    original.Restart();
+    Object& clone = original.Owner().Clone(nullptr);
+    clone.name = "clone";
+    clone.Require<Timer>().Restart();
+    Wait(1);
+    EXPECT_THAT(Calls(), testing::IsSupersetOf({"original second", "clone second"}));
+}
+
 TEST_F(Lifecycle, AFaultIsReportedAndTheFrameGoesOn) {
     Probe& faulty = Object::Create("a").Add<Probe>();
     faulty.trigger = "update";
