@@ -108,7 +108,11 @@ void ServiceCenter::OnFocus(bool hasFocus) {
 
 void ServiceCenter::OnQuit() {
     AnalyticTracking(TRACKINGEVENTS::Quit_Game);
+    if (IsTimeSet(playerData->factoryOfflineTimer)) return;
+
+    // No scene stamped the save on losing focus, and the preferences' stamp is read only with the backup.
     StampFactoryOfflineTimer();
+    IESave();
 }
 
 void ServiceCenter::OnInstanceDestroy() {

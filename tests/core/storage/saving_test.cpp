@@ -116,14 +116,15 @@ TEST_F(SavingTest, LosingFocusAsksForAnUploadOnlyWhenSyncingIsAllowed) {
     }
 }
 
-TEST_F(SavingTest, QuittingStampsTheFirstMomentInThePreferencesAndSavesNothingMore) {
+TEST_F(SavingTest, QuittingKeepsTheFirstMomentForTheNextStartAndSavesOnlyToKeepIt) {
     engine->Quit();
     Current<Clock>().ShiftCalendar(60);
     engine->Quit();
     Restart();
 
     EXPECT_EQ(Current<Preferences>().GetString("factoryOfflineTimer"), kLaunch.ToString());
-    EXPECT_EQ(FullSaves(), 1);
+    EXPECT_EQ(Player().factoryOfflineTimer, kLaunch.ToString());
+    EXPECT_EQ(FullSaves(), 2) << "on losing focus, and for the stamp";
 }
 
 TEST_F(SavingTest, ANewerBackupIsRestoredWhole) {
