@@ -111,6 +111,18 @@ TEST_F(ProgramTest, ASignalEndsTheGameInGoodOrder) {
     }
 }
 
+TEST_F(ProgramTest, ASecondCopyOnTheSameFolderSaysSoAndLeavesTheFirstAlone) {
+    Process first({game}, Environment());
+    ASSERT_NO_FATAL_FAILURE(AwaitFirstFrame(first));
+
+    Process second({game}, Environment());
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_THAT(second.Errors(), testing::MatchesRegex("brevanta: Another copy [^\n]*\n"));
+
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.Wait(), 0) << first.Errors();
+}
+
 TEST_F(ProgramTest, ThePlaytestDriverAnswersOnStandardOutputAndTakesPictures) {
     const std::string picture = temporary.Path() / "a shot.png";
     Process process({playtest, "run"}, Environment({"-u", "SDL_VIDEODRIVER"}), "jump\nshot " + picture);

@@ -40,6 +40,7 @@ protected:
             loop->Turn();
             const Input& input = Current<Input>();
             if (input.Primary().wentUp) clicks.push_back(input.Primary().position);
+            wheel += input.Wheel();
             typing.insert(typing.end(), input.Typing().begin(), input.Typing().end());
             return condition();
         });
@@ -66,6 +67,7 @@ protected:
     std::optional<Window> window;
     std::optional<FrameLoop> loop;
     std::vector<Vec2> clicks;
+    float wheel = 0;
     std::vector<std::variant<Key, std::string>> typing;
 };
 
@@ -76,6 +78,13 @@ TEST_F(WindowTest, AClickInALetterboxedWindowArrivesAtItsPointOfTheScreen) {
     ASSERT_TRUE(Do("mousemove --window %1 300 50 click 1 mousemove --window %1 100 200 click 1"));
     ASSERT_TRUE(Until([&] { return !clicks.empty(); }));
     EXPECT_TRUE(IsNear(clicks.front(), {300, 840}, 3));
+}
+
+TEST_F(WindowTest, TheWheelCountsUpwardsAndOnlyTheLeftButtonClicks) {
+    // Buttons 4 and 5 are the wheel, up and down.
+    ASSERT_TRUE(Do("mousemove --window %1 300 200 click 3 click 5 click 4 click 4 click 4"));
+    EXPECT_TRUE(Until([&] { return wheel == 2; }));
+    EXPECT_THAT(clicks, testing::IsEmpty());
 }
 
 TEST_F(WindowTest, KeysSwitchToFullScreenAndBackOrReachTheGame) {

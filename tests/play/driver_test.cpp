@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "core/service_center.h"
 #include "engine/base/clock.h"
 #include "engine/gfx/canvas.h"
 #include "engine/gfx/image.h"
@@ -152,6 +153,19 @@ TEST_F(DriverTest, WhatCannotBeDoneIsAnErrorThatSaysWhy) {
 TEST_F(DriverTest, AScriptStopsAtItsFirstFailure) {
     EXPECT_EQ(Play("tap nothing\ntap okButton", OnFailure::Stop).size(), 1);
     EXPECT_THAT(heard, ElementsAre("away", "quit"));
+}
+
+TEST_F(DriverTest, EventsAreListedOnceAndTheRecordIsTheLiveOne) {
+    game->Wait(3);
+    static_cast<void>(game->Events());
+    ServiceCenter::Instance()->AnalyticTracking("Use_Booster_1.2");
+    ServiceCenter::Instance()->AnalyticTracking(TRACKINGEVENTS::Share_Button);
+    Player().gem.value = 77;
+
+    const auto answers = Play("events\nevents\nrecord");
+    EXPECT_EQ(answers.at(0)["events"], json::array({"Use_Booster_1_2", "Share_Button"}));
+    EXPECT_EQ(answers.at(1)["events"], json::array());
+    EXPECT_EQ(answers.at(2)["record"]["gem"]["value"], 77);
 }
 
 TEST_F(DriverTest, TheScreenListsWhatCanBeReadAndReached) {
