@@ -26,8 +26,8 @@ Object& LeadToBoosters(Image& face, FactorySceneUI& controller, TapReport report
 }
 
 /// A picture with a green plus on its corner.
-Image& AddMarker(Object& strip, std::string name, std::string_view sprite) {
-    Image& face = Hidden(Picture(strip, std::move(name), sprite, {.size = Vec2{kIconSize - 8}}));
+Image& AddMarker(Object& parent, std::string name, std::string_view sprite, Vec2 at = {0, 0}) {
+    Image& face = Picture(parent, std::move(name), sprite, {at, Vec2{kIconSize - 8}});
     Object& corner = Plate(face.Owner(), "Corner", "button_green", {{-4, 8}, {64, 66}, kBottomRight}).Owner();
     Picture(corner, "Plus", IconPath("plus"), {{0, 4}, {48, 48}});
     corner.SetScale(0.55f);
@@ -73,8 +73,7 @@ void AddRunningBoosters(const FactoryStage& stage) {
     controller.topBar->ShowFromLevel(invitation, TopBar::boosterUnlock);
     Image& face = Plate(invitation, "boosterPlus", "pill", {{-10, 0}, {210, 54}});
     Object& pill = LeadToBoosters(face, controller, &BoosterTicker::TrackingBoosterInfoTap);
-    AddMarker(pill, "Icon", "kit/icon/booster").Owner().SetActive(true);
-    pill.Child(0).SetAnchoredPosition({-84, 0});
+    AddMarker(pill, "Icon", "kit/icon/booster", {-84, 0});
     Label(pill, "Text", "Boost!", {{24, 1}, {130, 48}}, {30});
     ticker.boosterPlus = pill;
 }
