@@ -64,8 +64,6 @@ public:
     Handle<Object> confirmShopPanel;
     /// The player asks for the shop's gems: by the plus beside the gems, or from `confirmShopPanel`.
     Event<> onGemShopWanted;
-    /// The player has tapped a running booster, or a marker that leads to more.
-    Event<> onBoostersWanted;
 
     /// Over the popups: where flying icons go.
     Handle<Object> effects;

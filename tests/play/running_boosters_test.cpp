@@ -40,6 +40,11 @@ TEST_F(RunningBoostersTest, TheyAreShownUntilTheyEndAlsoWhileTheGameIsClosed) {
     EXPECT_TRUE(isShown("Strip/booster4Plus"));
     EXPECT_FALSE(isShown("Strip/booster1Plus") || isShown("Invitation/boosterPlus"));
 
+    TapAndWait("booster4Plus");
+    EXPECT_TRUE(Sent("BoosterPlus_CraftLine_AutoTap_Tap"));
+    EXPECT_TRUE(Shows("Your boosters"));
+    Controller().HideAllPopup();
+
     Player().usingBoosters.push_back(Running("Booster_3.1", 2, TimeFromNow(10)));
     game->Wait(1.1);
     EXPECT_TRUE(Controller().boosterTicker->IsBoostCraft);

@@ -5,6 +5,7 @@
 #include "scenes/factory/goal_screens.h"
 #include "scenes/factory/hud.h"
 #include "shop/booster_ticker.h"
+#include "shop/shop_popup.h"
 #include "ui/kit/kit.h"
 
 namespace brevanta {
@@ -21,7 +22,7 @@ constexpr float kIconSize = 72;
 Object& LeadToBoosters(Image& face, FactorySceneUI& controller, TapReport report) {
     Button& button = Pressable(face);
     button.onClick.Bind(*controller.boosterTicker, report);
-    button.onClick.Bind([controller = Handle(controller)] { controller->onBoostersWanted.Raise(); });
+    button.onClick.Bind([] { ShopPopup::Open(ShopPopup::kBoosters); });
     return face.Owner();
 }
 
