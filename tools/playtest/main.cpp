@@ -4,9 +4,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/base/log.h"
 #include "engine/system/temporary_folder.h"
+#include "playtest/bot/bot.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
+#include "playtest/monkey.h"
 
 namespace brevanta::playtest {
 namespace {
@@ -34,6 +37,22 @@ bool RunScript(Driver& driver, const std::string& script) {
     return RunCommands(driver, file, std::cout, OnFailure::Stop);
 }
 
+/// For the modes that play for hours: it logs only errors, and leaves a picture of where a failure happened.
+void PlayUnattended(const Launch& launch, const std::string& failureShot,
+                    const std::function<void(Driver&)>& play) {
+    const Log::Redirection quiet([](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) std::cerr << line << '\n';
+    });
+    Driver driver(launch);
+    try {
+        play(driver);
+    } catch (const PlayError&) {
+        if (!failureShot.empty()) driver.Shot(failureShot);
+        throw;
+    }
+    driver.Quit();
+}
+
 int Main(int argc, char** argv) {
     CLI::App app("Plays Brevanta without a window, on a virtual clock. See docs/playtest.md.");
     app.require_subcommand(1);
@@ -44,12 +63,36 @@ int Main(int argc, char** argv) {
     AddLaunchOptions(run, launch);
     run.add_option("script", script, "A file of commands")->check(CLI::ExistingFile);
 
+    std::string until;
+    CLI::App& bot = *app.add_subcommand("bot", "Play as a sensible person would, and print the milestones");
+    bot.add_option("--until", until, "tutorial, delivery, delivery:N or prestige:N")
+        ->required()
+        ->check([](const std::string& goal) { return IsBotGoal(goal) ? "" : "is not a milestone"; });
+
+    int actions = 0;
+    CLI::App& monkey = *app.add_subcommand("monkey", "Act at random, and check the invariants");
+    monkey.add_option("--actions", actions, "How many")->required()->check(CLI::NonNegativeNumber);
+
+    std::string failureShot;
+    for (CLI::App* mode : {&bot, &monkey}) {
+        AddLaunchOptions(*mode, launch);
+        mode->add_option("--failure-shot", failureShot, "A PNG file for the screen on which the run fails");
+    }
+
     CLI11_PARSE(app, argc, argv);
 
     std::optional<TemporaryFolder> scratch;
     if (launch.folders.data.empty()) launch.folders.data = scratch.emplace().Path();
-    Driver driver(launch);
-    return RunScript(driver, script) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (bot) {
+        PlayUnattended(launch, failureShot, [&](Driver& driver) { RunBot(driver, until, std::cout); });
+    } else if (monkey) {
+        PlayUnattended(launch, failureShot, [&](Driver& driver) { RunMonkey(driver, actions, launch.seed); });
+        std::cout << R"({"ok":true,"actions":)" << actions << '}' << std::endl;
+    } else {
+        Driver driver(launch);
+        if (!RunScript(driver, script)) return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
 }
 
 }  // namespace

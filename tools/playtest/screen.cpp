@@ -12,21 +12,21 @@ Rect FromTopLeft(const Rect& rect) {
     return {Flipped({rect.min.x, rect.max.y}), Flipped({rect.max.x, rect.min.y})};
 }
 
-/// Tries a grid of points, since a control may be covered in part: a popup's backdrop is, in its middle.
-bool IsReachable(const Control& control) {
+}  // namespace
+
+std::optional<Vec2> ReachablePoint(const Control& control) {
+    // A grid of points, since a control may be covered in part: a popup's backdrop is, in its middle.
     constexpr float kFractions[] = {0.5f, 0.25f, 0.75f, 0.02f, 0.98f};
-    const Rect shown = control.rect.Intersection({{0, 0}, kScreenSize});
-    if (shown.Size().x < 0 || shown.Size().y < 0) return false;
+    const Rect shown = control.rect.Intersection({{1, 1}, kScreenSize - 1.f});
+    if (shown.Size().x < 0 || shown.Size().y < 0) return std::nullopt;
     for (const float x : kFractions) {
         for (const float y : kFractions) {
-            if (control.object == Current<PointerRouter>().ControlAt(shown.min + shown.Size() * Vec2(x, y)))
-                return true;
+            const Vec2 point = shown.min + shown.Size() * Vec2(x, y);
+            if (control.object == Current<PointerRouter>().ControlAt(point)) return Flipped(point);
         }
     }
-    return false;
+    return std::nullopt;
 }
-
-}  // namespace
 
 ScreenContent ReadScreen() {
     ScreenContent content{.scene = Current<Scenes>().ActiveName()};
@@ -35,7 +35,7 @@ ScreenContent ReadScreen() {
         if (rect) content.texts.push_back({text->Owner().Path(), text->ShownText(), FromTopLeft(*rect)});
     }
     for (const Control& control : Current<PointerRouter>().Controls()) {
-        if (!IsReachable(control)) continue;
+        if (!ReachablePoint(control)) continue;
         content.controls.push_back({control.object->Path(), FromTopLeft(control.rect), control.isEnabled});
     }
     return content;

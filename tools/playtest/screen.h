@@ -1,9 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/math.h"
+
+namespace brevanta {
+struct Control;
+}
 
 namespace brevanta::playtest {
 
@@ -32,5 +37,8 @@ struct ScreenContent {
 };
 
 ScreenContent ReadScreen();
+
+/// Where a press reaches the control, from the top left. None while it is covered or off the screen.
+std::optional<Vec2> ReachablePoint(const Control& control);
 
 }  // namespace brevanta::playtest
