@@ -13,13 +13,14 @@
 #include "orders/order_rules.h"
 #include "orders/supplies.h"
 #include "playtest/bot/forecast.h"
+#include "tutorial/tutorial.h"
 
 namespace brevanta::playtest {
 namespace {
 
 /// The share of an order's time that may go on waiting for materials. The rest is for crafting.
 constexpr double kSafeShare = 0.5;
-constexpr double kSecondsBetweenLooks = 60;
+constexpr double kSecondsBetweenLooks = 180;
 constexpr double kCraftSeconds = 1.8;
 
 bool WantsFame() {
@@ -27,19 +28,8 @@ bool WantsFame() {
     return Player().houseValue.level >= TopBar::openMapUnlock && (!goal.HasFame() || !goal.machine);
 }
 
-/// The slot of the offer that is soonest made, or 0 when none can be.
-int BestSlot() {
-    int best = 0;
-    double soonest = std::numeric_limits<double>::infinity();
-    for (int slot = 1; slot <= kMapSlotCount; ++slot) {
-        const MapOrderData::SlotFields offer = Player().mapOrderData.Slot(slot);
-        if (!offer.order || offer.cancelled) continue;
-        const double seconds = Forecast::For(NeedOf(*offer.order)).seconds;
-        if (seconds >= soonest) continue;
-        soonest = seconds;
-        best = slot;
-    }
-    return best;
+bool CanPayForNewOffers() {
+    return tutorial::IsDone() && Player().gem.value >= MapPopup::gemToRefresh;
 }
 
 bool AreOffersStale() {
@@ -55,21 +45,37 @@ bool IsSafe(const FactoryOrderData& offer) {
 bool Deliveries::Step() {
     if (!Player().factoryOrderDatas.empty()) return WorkOnTakenOrder();
     if (!WantsFame()) return false;
-    if (AreOffersStale()) return LookAtOffers();
+    if (AreOffersStale()) return LookAtOffers(false);
     const int slot = BestSlot();
-    return slot != 0 && IsSafe(*Player().mapOrderData.Slot(slot).order) && Take(slot);
+    if (slot == 0) return CanPayForNewOffers() && LookAtOffers(true);
+    return IsSafe(*Player().mapOrderData.Slot(slot).order) && Take(slot);
 }
 
-MaterialAmounts Deliveries::Reserve() {
+MaterialAmounts Deliveries::Reserve() const {
     if (!Player().factoryOrderDatas.empty()) return NeedOf(Player().factoryOrderDatas.front());
     const int slot = WantsFame() ? BestSlot() : 0;
     return slot != 0 ? NeedOf(*Player().mapOrderData.Slot(slot).order) : MaterialAmounts{};
 }
 
-bool Deliveries::LookAtOffers() {
-    if (Hand::PlaySeconds() < nextLook_) return false;
+int Deliveries::BestSlot() const {
+    int best = 0;
+    double soonest = std::numeric_limits<double>::infinity();
+    for (int slot = 1; slot <= kMapSlotCount; ++slot) {
+        const MapOrderData::SlotFields offer = Player().mapOrderData.Slot(slot);
+        if (!offer.order || offer.cancelled) continue;
+        if (taken_.contains(offer.order->id) && CanPayForNewOffers()) continue;
+        const double seconds = Forecast::For(NeedOf(*offer.order)).seconds;
+        if (seconds >= soonest) continue;
+        soonest = seconds;
+        best = slot;
+    }
+    return best;
+}
+
+bool Deliveries::LookAtOffers(bool paysForNew) {
+    if (Hand::PlaySeconds() < nextLook_ || !hand_.Tap("openMapButton")) return false;
     nextLook_ = Hand::PlaySeconds() + kSecondsBetweenLooks;
-    return hand_.Tap("openMapButton");
+    return !paysForNew || (hand_.Tap("gemRefreshButton") && hand_.Tap("confirmRefreshButton"));
 }
 
 bool Deliveries::Take(int slot) {
@@ -79,6 +85,7 @@ bool Deliveries::Take(int slot) {
 
 bool Deliveries::WorkOnTakenOrder() {
     const FactoryOrderData& order = Player().factoryOrderDatas.front();
+    taken_.insert(order.id);
     if (IsReadyToShip(order)) return ShowTakenOrder() && hand_.Tap("orderInfoShippingButton");
     for (int i = 0; i < std::ssize(order.factoryOrderTaskDatas); ++i) {
         if (Supplies(Player()).CanFinish(order.factoryOrderTaskDatas[i])) return Craft(i);

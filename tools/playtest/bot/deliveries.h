@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "core/record/materials.h"
 #include "playtest/bot/hand.h"
 
@@ -14,10 +16,12 @@ public:
     /// Does the next thing, if one can be done now.
     bool Step();
     /// What the taken order, or else the chosen offer, still needs.
-    [[nodiscard]] static MaterialAmounts Reserve();
+    [[nodiscard]] MaterialAmounts Reserve() const;
 
 private:
-    bool LookAtOffers();
+    /// The slot of the offer that is soonest made, or 0 when none can be.
+    [[nodiscard]] int BestSlot() const;
+    bool LookAtOffers(bool paysForNew);
     bool Take(int slot);
     bool WorkOnTakenOrder();
     bool Craft(int taskIndex);
@@ -25,6 +29,8 @@ private:
 
     Hand& hand_;
     double nextLook_ = 0;
+    /// The ids of the orders that have been taken. Their offers stay on the map.
+    std::set<int> taken_;
 };
 
 }  // namespace brevanta::playtest

@@ -26,8 +26,8 @@ constexpr int kTapsInARow = 8;
 constexpr double kRestSeconds = 2;
 
 /// The machine that holds up the delivery or else the nearest pickup order, or 0.
-int SlowestMachine() {
-    if (const int slowest = Forecast::For(Deliveries::Reserve()).slowest) return slowest;
+int SlowestMachine(const MaterialAmounts& reserve) {
+    if (const int slowest = Forecast::For(reserve).slowest) return slowest;
     Forecast nearest{std::numeric_limits<double>::infinity()};
     for (const FactoryOrderData& order : Player().randOrderDatas) {
         const Forecast forecast = Forecast::For(NeedOf(order));
@@ -52,18 +52,20 @@ void FreePlay::StepInFactory() {
     if (DismissPopup(hand_)) return;
     if (TakePrestigeStep(hand_) || MakePurchase(hand_) || deliveries_.Step() || WorkOnPickups())
         return NoteDeed();
-    if (!Modal::IsAnyOpen()) PassTime();
+    if (Modal::IsAnyOpen()) return;
+    if (rewards_.Step()) return NoteDeed();
+    PassTime();
 }
 
 bool FreePlay::WorkOnPickups() {
     const bool hasDeadline = !Player().factoryOrderDatas.empty();
     const bool isBored = IdleSeconds() > kPatience && !hasDeadline;
-    return ClaimPickup(hand_, Deliveries::Reserve(),
+    return ClaimPickup(hand_, deliveries_.Reserve(),
                        isBored ? std::numeric_limits<double>::max() : kHarmlessDelay);
 }
 
 void FreePlay::PassTime() {
-    if (const int machine = SlowestMachine()) {
+    if (const int machine = SlowestMachine(deliveries_.Reserve())) {
         const std::string name = fmt::format("Machine{}", machine);
         for (int taps = 0; taps < kTapsInARow && hand_.PanAndTap(name, 0); ++taps) {
         }

@@ -2,13 +2,14 @@
 
 #include "playtest/bot/deliveries.h"
 #include "playtest/bot/hand.h"
+#include "playtest/bot/rewards.h"
 
 namespace brevanta::playtest {
 
 /// Decides what a player who is not being guided does next, in whichever scene the game is.
 class FreePlay {
 public:
-    explicit FreePlay(Hand& hand) : hand_(hand), deliveries_(hand) {}
+    explicit FreePlay(Hand& hand) : hand_(hand), deliveries_(hand), rewards_(hand) {}
 
     /// Does one small job, or passes a few seconds. Time always moves on.
     void Step();
@@ -25,6 +26,7 @@ private:
 
     Hand& hand_;
     Deliveries deliveries_;
+    Rewards rewards_;
     double lastDeed_ = 0;
 };
 

@@ -20,6 +20,9 @@ constexpr double kGoodEnough = 0.5;
 /// How much keener the player is on the machine that the next prestige step asks for.
 constexpr double kGoalWeight = 3;
 
+/// Kept for new offers on the order map.
+constexpr int kSpareGems = 30;
+
 /// For each level of the main house, the last machine that its rooms need.
 constexpr std::array<int, kTopMainHouseLevel> kMachineForHouse{3, 5, 7, 8, 8};
 
@@ -58,8 +61,9 @@ public:
         while (AddLevel()) {
         }
         const int house = player_._levelMainHouse;
-        list_.raisesMainHouse = house < kTopMainHouseLevel && bought >= kMachineForHouse.at(house) &&
-                                player_.gem.value >= Current<BuildingTable>().mainHouseGems.at(house);
+        list_.raisesMainHouse =
+            house < kTopMainHouseLevel && bought >= kMachineForHouse.at(house) &&
+            player_.gem.value - kSpareGems >= Current<BuildingTable>().mainHouseGems.at(house);
         return list_;
     }
 
