@@ -9,6 +9,7 @@ namespace brevanta {
 
 class FactoryMachine;
 class FactoryUpgrade;
+class PresentReward;
 
 /// Where everyone finds the machines and the factory upgrades that stand on the map.
 class FactoryManager : public SingleInstance<FactoryManager> {
@@ -24,6 +25,7 @@ public:
     std::array<Handle<FactoryUpgrade>, kFactoryUpgradeCount> factoryUpgrades;
     /// Shown while the x2 or the x5 reward runs.
     Handle<Object> x25Fx;
+    Handle<PresentReward> presentReward;
     Handle<Object> presentsRewardPopup;
 
 private:

@@ -11,6 +11,10 @@
 #include "shop/achievements.h"
 #include "shop/booster_ticker.h"
 #include "shop/quest_panel.h"
+#include "shop/rewards/free_gems.h"
+#include "shop/rewards/gift_offer.h"
+#include "shop/rewards/video_boosts.h"
+#include "shop/rewards/visitors.h"
 #include "ui/cameras/camera_panning.h"
 
 namespace brevanta {
@@ -33,7 +37,11 @@ void FactorySceneUI::OnStart() {
     SeedAchievements();
     topBar->OnAchievementChanged();
     invitations->OfferLoginIfDue();
+    videoBoosts->StartUp();
+    freeGems->StartUp();
+    giftOffer->StartUp();
     questPanel->Resume();
+    visitors->StartUp();
     prestigeRewardPopup->CheckPrestige();
 }
 

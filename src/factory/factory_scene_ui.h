@@ -7,7 +7,10 @@
 
 namespace brevanta {
 
+class AchievementPopup;
 class BoosterTicker;
+class FreeGems;
+class GiftOffer;
 class Invitations;
 class LevelUpPopup;
 class MainHousePopups;
@@ -20,6 +23,8 @@ class SettingsPopup;
 class ShopPopup;
 class TopBar;
 class UpgradeMachinePopup;
+class VideoBoosts;
+class Visitors;
 
 /// The factory scene's controller. It owns the order in which the scene starts up and leads to the classes
 /// that do the scene's work.
@@ -57,6 +62,11 @@ public:
     Handle<NewMachinePopup> newMachinePopup;
     Handle<UpgradeMachinePopup> upgradeMachinePopup;
     Handle<NewMaterialPanel> materialUnlockPanel;
+    Handle<VideoBoosts> videoBoosts;
+    Handle<FreeGems> freeGems;
+    Handle<GiftOffer> giftOffer;
+    Handle<Visitors> visitors;
+    Handle<AchievementPopup> achievementPopup;
     Handle<QuestPanel> questPanel;
     Handle<BoosterTicker> boosterTicker;
     Handle<ShopPopup> shopPopup;

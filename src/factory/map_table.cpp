@@ -20,6 +20,9 @@ FactoryMap ReadMap(const Table& table) {
     std::ranges::transform(table["upgrades"].List(kFactoryUpgradeCount), map.upgrades.begin(), &Table::Point);
     std::ranges::transform(table["scenery"].List(kSceneryCount), map.scenery.begin(), &Table::String);
     map.foliage = table["foliage"].ListOf(ReadPlant);
+    map.presents = table["presents"].ListOf([](const Table& point) { return point.Point(); });
+    if (map.presents.empty()) table["presents"].Fail("expected at least one point");
+    map.presentsAtSea = table["presentsAtSea"].IntBetween(0, static_cast<int>(map.presents.size()));
     return map;
 }
 

@@ -24,6 +24,9 @@ struct FactoryMap {
     /// The sprites of the obstacles on the spots of the last machines.
     std::array<std::string, kSceneryCount> scenery;
     std::vector<Plant> foliage;
+    /// Where a present may turn up. The first `presentsAtSea` of them are on the water.
+    std::vector<Vec2> presents;
+    int presentsAtSea = 0;
 };
 
 inline constexpr int kPrestigesPerMap = 3;

@@ -8,6 +8,7 @@
 #include "core/service_center.h"
 #include "factory/factory_scene_ui.h"
 #include "play/play_test.h"
+#include "shop/rewards/visitors.h"
 #include "ui/cameras/camera_panning.h"
 
 namespace brevanta {
@@ -33,6 +34,7 @@ protected:
     void Arrive() {
         WaitForScene(scene::kFactory);
         game->Wait(2);
+        if (!hasVisitors) Controller().visitors->StopAllRoutines();
     }
     void TapAndWait(const std::string& target, double seconds = 0.5) {
         game->Tap(target);
@@ -45,6 +47,8 @@ protected:
     static bool IsCameraLocked() { return CameraPanning::INSTANCE()->_ISLOCKPANNING; }
 
     PlayerData save;
+    /// The helicopter and the present would get in the way of other taps.
+    bool hasVisitors = false;
 };
 
 }  // namespace brevanta

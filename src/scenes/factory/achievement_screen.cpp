@@ -89,6 +89,7 @@ void AddEntry(const FactoryStage& stage, AchievementPopup& popup) {
 void AddAchievements(const FactoryStage& stage) {
     Object& root = Layer(stage.popups, "Achievements");
     AchievementPopup& popup = root.Add<AchievementPopup>();
+    stage.controller.achievementPopup = popup;
     const PopupParts frame = PopupFrame(root, "achievementPopup", "Achievements", {1300, 940});
     Object& panel = frame.panel;
     popup.popup = frame.root;

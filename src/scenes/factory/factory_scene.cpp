@@ -20,6 +20,7 @@
 #include "scenes/factory/shop_screens.h"
 #include "scenes/factory/top_bar_screen.h"
 #include "scenes/factory/upgrade_screens.h"
+#include "scenes/factory/video_reward_screens.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/cameras/camera_panning.h"
 #include "ui/kit/kit.h"
@@ -84,6 +85,9 @@ void Build() {
     AddOfflineEarnings(stage);
     AddOrderMap(stage);
     AddShop(stage);
+    AddVideoOffers(stage);
+    AddGiftPick(stage);
+    AddVisitors(stage, registry);
     AddLevelUpPopup(stage);
     AddInvitations(stage);
     AddSettings(stage);

@@ -34,7 +34,11 @@ inline constexpr kit::Place kQuest = At(226, 196, {420, 156});
 constexpr kit::Place SideSlot(int slot) {
     return At(slot < 4 ? 84 : 210, static_cast<float>(340 + 130 * (slot % 4)), {104, 104});
 }
+inline constexpr int kFreeGemSlot = 1, kGiftSlot = 2, kBoostSlot = 3;
 
 inline constexpr kit::Place kOrders = At(960, 965, {1660, 230});
+
+/// A small thing on the map whose centre is in here lies under none of the above.
+inline constexpr kit::Place kClearView = At(1090, 495, {1300, 590});
 
 }  // namespace brevanta::hud
