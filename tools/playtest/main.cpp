@@ -37,12 +37,10 @@ bool RunScript(Driver& driver, const std::string& script) {
     return RunCommands(driver, file, std::cout, OnFailure::Stop);
 }
 
-/// For the modes that play for hours: it logs only errors, and leaves a picture of where a failure happened.
+/// For the modes that play for hours: it logs nothing, and leaves a picture of where a failure happened.
 void PlayUnattended(const Launch& launch, const std::string& failureShot,
                     const std::function<void(Driver&)>& play) {
-    const Log::Redirection quiet([](Log::Level level, std::string_view line) {
-        if (level == Log::Level::Error) std::cerr << line << '\n';
-    });
+    const Log::Redirection quiet([](Log::Level, std::string_view) {});
     Driver driver(launch);
     try {
         play(driver);

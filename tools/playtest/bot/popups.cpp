@@ -9,7 +9,7 @@ namespace {
 
 /// In order of preference.
 constexpr std::string_view kWaysOut[] = {"claimButton",  "confirmBtn",  "completeButton", "okButton",
-                                         "giveUpButton", "closeButton", "cancelButton"};
+                                         "giveUpButton", "closeButton", "CancelButton",   "cancelButton"};
 
 }  // namespace
 
