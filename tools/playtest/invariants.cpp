@@ -7,6 +7,7 @@
 
 #include "core/record/document.h"
 #include "core/service_center.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/pointer.h"
 #include "playtest/driver.h"
 
@@ -14,7 +15,8 @@ namespace brevanta::playtest {
 namespace {
 
 constexpr double kLongestBlock = 30;
-constexpr double kLookInterval = 0.25;
+constexpr double kLookInterval = 0.5;
+constexpr int kLooksPerSearch = 12;
 
 void CheckAmount(double amount, std::string_view what) {
     if (!std::isfinite(amount) || amount < 0) throw PlayError(fmt::format("{} is {}", what, amount));
@@ -44,11 +46,31 @@ void CheckRoundTrip(const PlayerData& player) {
                                 written.substr(from, 2 * kContext), rewritten.substr(from, 2 * kContext)));
 }
 
-bool HasWayForward() {
-    // The last controls lie on top, so they are the likeliest to be reachable.
+bool IsOnUsableButton(Vec2 point) {
+    const Object* control = Current<PointerRouter>().ControlAt(point);
+    const Button* button = control ? control->Get<Button>() : nullptr;
+    return button && button->IsInteractable();
+}
+
+bool HasUsableControl(bool (*isInReach)(const Control&)) {
+    // The last controls lie on top, so they are the likeliest to be in reach.
     const std::vector<Control> controls = Current<PointerRouter>().Controls();
     return std::any_of(controls.rbegin(), controls.rend(),
-                       [](const Control& control) { return control.isEnabled && ReachablePoint(control); });
+                       [&](const Control& control) { return control.isEnabled && isInReach(control); });
+}
+
+/// Finds nearly every way forward, with few hit tests.
+bool SeesWayForward() {
+    return IsOnUsableButton(Current<Input>().Primary().position) ||
+           HasUsableControl([](const Control& control) {
+               const Vec2 centre = control.rect.Center();
+               return Rect{{0, 0}, kScreenSize}.Contains(centre) &&
+                      control.object == Current<PointerRouter>().ControlAt(centre);
+           });
+}
+
+bool HasWayForward() {
+    return HasUsableControl([](const Control& control) { return ReachablePoint(control).has_value(); });
 }
 
 }  // namespace
@@ -67,8 +89,9 @@ void CheckRecord(const PlayerData& player) {
 
 void CheckInvariants(Driver& driver) {
     if (ServiceCenter::Instance()) CheckRecord(Player());
-    for (double waited = 0; !HasWayForward(); waited += kLookInterval) {
-        if (waited >= kLongestBlock) throw PlayError("The screen has no way forward");
+    for (int looks = 1; !SeesWayForward(); ++looks) {
+        if (looks % kLooksPerSearch == 0 && HasWayForward()) return;
+        if (looks * kLookInterval > kLongestBlock) throw PlayError("The screen has no way forward");
         driver.Wait(kLookInterval);
     }
 }

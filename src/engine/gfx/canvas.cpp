@@ -28,16 +28,14 @@ auto DrawingRank(Canvas& canvas) {
 }  // namespace
 
 std::vector<Canvas*> Canvas::InDrawingOrder() {
-    std::vector<std::pair<decltype(DrawingRank(std::declval<Canvas&>())), Canvas*>> ranked;
+    std::vector<std::tuple<decltype(DrawingRank(std::declval<Canvas&>())), std::vector<int>, Canvas*>> ranked;
     for (const Handle<Canvas>& canvas : Current<Roster<Canvas>>().Members()) {
-        if (canvas->IsShown()) ranked.emplace_back(DrawingRank(*canvas), canvas.Get());
+        if (canvas->IsShown())
+            ranked.emplace_back(DrawingRank(*canvas), canvas->Owner().PlaceInTree(), canvas.Get());
     }
-    std::ranges::sort(ranked, [](const auto& a, const auto& b) {
-        if (a.first != b.first) return a.first < b.first;
-        return a.second->Owner().PlaceInTree() < b.second->Owner().PlaceInTree();
-    });
+    std::ranges::sort(ranked);
     std::vector<Canvas*> canvases;
-    for (const auto& [rank, canvas] : ranked) canvases.push_back(canvas);
+    for (const auto& [rank, place, canvas] : ranked) canvases.push_back(canvas);
     return canvases;
 }
 

@@ -21,7 +21,6 @@ namespace {
 /// The share of an order's time that may go on waiting for materials. The rest is for crafting.
 constexpr double kSafeShare = 0.5;
 constexpr double kSecondsBetweenLooks = 180;
-constexpr double kCraftSeconds = 1.8;
 
 bool WantsFame() {
     const PrestigeGoal goal = PrestigeGoal::Of(Player(), Current<CityTable>());
@@ -98,7 +97,7 @@ bool Deliveries::Craft(int taskIndex) {
         return false;
     const Object* machine = Hand::Find("craftMachine");
     if (!machine || !hand_.Drag("material1", Flipped(ScreenRect(*machine).Center()))) return false;
-    hand_.Wait(kCraftSeconds);
+    hand_.Wait(Hand::kGlance);
     return hand_.Tap("completeButton");
 }
 

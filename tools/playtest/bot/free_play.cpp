@@ -20,10 +20,10 @@ namespace {
 /// The seconds by which a pickup order may put a delivery off.
 constexpr double kHarmlessDelay = 20;
 /// After so many idle seconds any pickup order is welcome.
-constexpr double kPatience = 75;
+constexpr double kPatience = 60;
 
-constexpr int kTapsInARow = 8;
-constexpr double kRestSeconds = 2;
+constexpr int kTapsInARow = 9;
+constexpr double kRestSeconds = 3;
 
 /// The machine that holds up the delivery or else the nearest pickup order, or 0.
 int SlowestMachine(const MaterialAmounts& reserve) {
@@ -57,15 +57,17 @@ void FreePlay::StepInFactory() {
     PassTime();
 }
 
+bool FreePlay::IsBored() const {
+    return IdleSeconds() > kPatience && Player().factoryOrderDatas.empty();
+}
+
 bool FreePlay::WorkOnPickups() {
-    const bool hasDeadline = !Player().factoryOrderDatas.empty();
-    const bool isBored = IdleSeconds() > kPatience && !hasDeadline;
     return ClaimPickup(hand_, deliveries_.Reserve(),
-                       isBored ? std::numeric_limits<double>::max() : kHarmlessDelay);
+                       IsBored() ? std::numeric_limits<double>::max() : kHarmlessDelay);
 }
 
 void FreePlay::PassTime() {
-    if (const int machine = SlowestMachine(deliveries_.Reserve())) {
+    if (const int machine = SlowestMachine(IsBored() ? MaterialAmounts{} : deliveries_.Reserve())) {
         const std::string name = fmt::format("Machine{}", machine);
         for (int taps = 0; taps < kTapsInARow && hand_.PanAndTap(name, 0); ++taps) {
         }

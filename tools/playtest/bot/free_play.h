@@ -21,6 +21,8 @@ public:
 
 private:
     void StepInFactory();
+    /// Tired of saving up for a delivery, and under no deadline.
+    [[nodiscard]] bool IsBored() const;
     bool WorkOnPickups();
     void PassTime();
 

@@ -3,6 +3,7 @@
 #include "engine/base/clock.h"
 #include "engine/gfx/canvas.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/pointer.h"
 #include "playtest/invariants.h"
 #include "ui/overlay/modal.h"
@@ -53,7 +54,12 @@ Object* Hand::Find(std::string_view pathEnd) {
 }
 
 std::optional<Vec2> Hand::Reach(std::string_view pathEnd) {
-    if (!Find(pathEnd)) return std::nullopt;
+    Object* first = Find(pathEnd);
+    if (!first) return std::nullopt;
+    // Listing every control is slow, and most of the time the first match is a plain button.
+    if (const Button* button = first->Get<Button>(); button && button->IsInteractable()) {
+        if (const std::optional<Vec2> point = ReachablePoint({first, ScreenRect(*first)})) return point;
+    }
     for (const Control& control : Current<PointerRouter>().Controls()) {
         if (!control.isEnabled || !HasPathEnd(*control.object, pathEnd)) continue;
         if (const std::optional<Vec2> point = ReachablePoint(control)) return point;
