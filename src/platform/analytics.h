@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,11 +18,17 @@ public:
     virtual void LogEvent(std::string_view name) = 0;
 };
 
-/// The social network's app events.
+/// The social network's app events, which are ready once the `SocialNetwork` is initialised.
 class SocialAppEvents : public EventCounter {};
 
-/// The event analytics service.
-class EventAnalytics : public EventCounter {};
+/// The event analytics service, which is ready while somebody holds its app.
+class EventAnalytics : public EventCounter {
+public:
+    struct App {};
+
+    /// Null when the service is not available on this device.
+    [[nodiscard]] virtual std::shared_ptr<App> CheckDependencies() { return nullptr; }
+};
 
 /// The service that levels, advertisements and payments are reported to.
 class ReportingAnalytics {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,12 +13,21 @@ namespace brevanta {
 
 using HttpForm = std::vector<std::pair<std::string, std::string>>;
 
+/// A file that goes with a form.
+struct HttpFile {
+    std::string field;
+    std::string fileName;
+    std::string bytes;
+};
+
 struct HttpRequest {
     std::string address;
     /// With a form the request is a POST, otherwise a GET.
     std::optional<HttpForm> form = std::nullopt;
     std::chrono::milliseconds timeout = std::chrono::seconds(15);
     std::size_t maxReplyBytes = 4 << 20;
+    /// With a file the request is a POST of multipart form data, the file first.
+    std::optional<HttpFile> file = std::nullopt;
 };
 
 /// A reply that may be yet to come. It changes only between frames.
@@ -28,6 +38,8 @@ struct HttpReply {
     /// 0 when no whole reply came.
     int status = 0;
     std::string body;
+    /// Of the headers only the status line is kept, under "STATUS". Empty when no whole reply came.
+    std::map<std::string, std::string> headers = {};
 };
 
 /// Requests to http and https addresses, made off the frame loop.

@@ -18,6 +18,8 @@ public:
 
     /// New values have arrived.
     Event<> updated;
+    /// A fetch has ended, whatever came of it.
+    Event<> fetchCompleted;
 };
 
 }  // namespace brevanta

@@ -22,6 +22,14 @@ const std::map<std::string_view, std::string Settings::*> kFields{
     {"storePageAddress", &Settings::storePageAddress},
     {"socialPageAddress", &Settings::socialPageAddress},
     {"geolocationAddress", &Settings::geolocationAddress},
+    {"domain", &Settings::domain},
+    {"cloudTitleId", &Settings::cloudTitleId},
+    {"socialGraphAddress", &Settings::socialGraphAddress},
+    {"imageHostAddress", &Settings::imageHostAddress},
+    {"imageHostClientId", &Settings::imageHostClientId},
+    {"testSocial", &Settings::testSocial},
+    {"testCloud", &Settings::testCloud},
+    {"testGameService", &Settings::testGameService},
 };
 
 Settings Overridden(Settings settings, const Table& overrides) {

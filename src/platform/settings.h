@@ -23,6 +23,14 @@ struct Settings {
     std::string storePageAddress;
     std::string socialPageAddress;
     std::string geolocationAddress;
+    std::string domain;
+    std::string cloudTitleId;
+    std::string socialGraphAddress;
+    std::string imageHostAddress;
+    std::string imageHostClientId;
+    std::string testSocial;
+    std::string testCloud;
+    std::string testGameService;
 };
 
 }  // namespace brevanta

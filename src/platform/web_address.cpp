@@ -1,6 +1,7 @@
 #include "platform/web_address.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include <fmt/core.h>
 
@@ -31,6 +32,19 @@ std::string PercentEncoded(std::string_view text) {
             IsUnreserved(c) ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
     }
     return encoded;
+}
+
+std::string PercentDecoded(std::string_view text) {
+    std::string decoded;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::string_view digits = text.substr(at + 1, 2);
+        unsigned char byte = 0;
+        const bool isEscape = text[at] == '%' && digits.size() == 2 &&
+                              std::from_chars(digits.begin(), digits.end(), byte, 16).ptr == digits.end();
+        decoded += isEscape ? static_cast<char>(byte) : text[at];
+        if (isEscape) at += digits.size();
+    }
+    return decoded;
 }
 
 }  // namespace brevanta

@@ -7,7 +7,9 @@
 #include "core/record/document.h"
 #include "core/service_center.h"
 #include "engine/base/tasks.h"
+#include "platform/analytics.h"
 #include "platform/folders.h"
+#include "platform/social_network.h"
 #include "platform/stand_ins/stand_ins.h"
 #include "support/engine_test.h"
 #include "support/temporary_folder.h"
@@ -46,6 +48,10 @@ private:
         brevanta::Run::Provide(std::make_unique<Folders>(folders));
         if (prepare) prepare();
         ProvideStandIns();
+        // As the social network's wrapper would, so that analytics events go out at once.
+        Current<SocialNetwork>().Init([] {});
+        brevanta::Run::Provide(std::make_unique<std::shared_ptr<EventAnalytics::App>>(
+            Current<EventAnalytics>().CheckDependencies()));
         Object::Create("ServiceCenter").Add<ServiceCenter>();
     }
 };

@@ -36,11 +36,12 @@ Bitmap::Bitmap(int width, int height, Color fill) : width_(width), height_(heigh
     for (auto at = bytes_.begin(); at != bytes_.end(); at += kChannels) std::ranges::copy(pixel, at);
 }
 
-std::optional<Bitmap> Bitmap::FromPng(std::string_view bytes) {
+std::optional<Bitmap> Bitmap::FromPng(std::string_view bytes, int longestSide) {
     png_image png{.version = PNG_IMAGE_VERSION};
     const std::unique_ptr<png_image, decltype(&png_image_free)> closer(&png, &png_image_free);
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
     if (!IsAllowedSide(png.width) || !IsAllowedSide(png.height)) return std::nullopt;
+    if (static_cast<int>(std::max(png.width, png.height)) > longestSide) return std::nullopt;
 
     png.format = PNG_FORMAT_RGBA;
     Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));

@@ -21,7 +21,7 @@ public:
     Bitmap(int width, int height, Color fill = kClear);
 
     /// Nothing for a file that is broken or too large, so it is safe for bytes from outside.
-    static std::optional<Bitmap> FromPng(std::string_view bytes);
+    static std::optional<Bitmap> FromPng(std::string_view bytes, int longestSide = kLongestSide);
     [[nodiscard]] std::string ToPng() const;
 
     [[nodiscard]] int Width() const { return width_; }

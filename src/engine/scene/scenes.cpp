@@ -15,9 +15,10 @@ bool Scenes::Has(std::string_view name) const {
     return definitions_.contains(name);
 }
 
-bool Scenes::Load(std::string_view name) {
+bool Scenes::Load(std::string_view name, std::function<void()> between) {
     if (!CheckKnown(name)) return false;
     next_ = name;
+    between_ = std::move(between);
     background_ = {};
     return true;
 }
@@ -44,6 +45,7 @@ bool Scenes::CheckKnown(std::string_view name) const {
 void Scenes::Activate(std::string name) {
     World& world = Current<World>();
     world.ClearScene();
+    if (between_) std::exchange(between_, {})();
     const bool isFirst = std::exchange(active_, std::move(name)).empty();
     world.Build(definitions_.at(active_).build);
     if (!isFirst) changed.Raise(active_);

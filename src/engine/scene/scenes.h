@@ -39,7 +39,8 @@ public:
     [[nodiscard]] const std::string& ActiveName() const { return active_; }
 
     /// Replaces the scene, and gives up a background load. An unknown name is logged and gives false.
-    bool Load(std::string_view name);
+    /// `between` is called when the old scene is gone, before the new one is built.
+    bool Load(std::string_view name, std::function<void()> between = {});
     /// An unknown name is logged and gives null.
     std::shared_ptr<SceneLoad> LoadInBackground(std::string_view name);
 
@@ -64,6 +65,7 @@ private:
     std::map<std::string, SceneDefinition, std::less<>> definitions_;
     std::string active_;
     std::string next_;
+    std::function<void()> between_;
     BackgroundLoad background_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/run.h"
 #include "platform/analytics.h"
+#include "platform/social_network.h"
 #include "platform/stand_ins/analytics_file.h"
 
 namespace brevanta {
@@ -9,17 +10,25 @@ namespace {
 
 class LocalAppEvents final : public SocialAppEvents {
 public:
-    [[nodiscard]] bool IsReady() const override { return true; }
+    [[nodiscard]] bool IsReady() const override { return Current<SocialNetwork>().IsInitialized(); }
     void LogEvent(std::string_view name) override { Current<AnalyticsFile>().Write("social", name); }
 };
 
 class LocalEventAnalytics final : public EventAnalytics {
 public:
-    [[nodiscard]] bool IsReady() const override { return true; }
+    [[nodiscard]] std::shared_ptr<App> CheckDependencies() override {
+        const auto app = IsReady() ? app_.lock() : std::make_shared<App>();
+        app_ = app;
+        return app;
+    }
+    [[nodiscard]] bool IsReady() const override { return !app_.expired(); }
     void LogEvent(std::string_view name) override {
         Current<AnalyticsFile>().Write("events", name);
         Current<SentEvents>().Add(name);
     }
+
+private:
+    std::weak_ptr<App> app_;
 };
 
 class LocalReporting final : public ReportingAnalytics {

@@ -22,7 +22,7 @@ private:
     std::deque<std::string> names_;
 };
 
-/// Gives the run the four analytics services, which are ready at once and only write to `file`.
+/// Gives the run the four analytics services, which only write to `file`.
 void ProvideLocalAnalytics(const std::filesystem::path& file);
 
 }  // namespace brevanta

@@ -9,9 +9,28 @@
 #include "platform/stand_ins/photo_folder.h"
 #include "platform/stand_ins/remote_settings_file.h"
 #include "platform/stand_ins/test_ads.h"
+#include "platform/stand_ins/test_cloud.h"
+#include "platform/stand_ins/test_game_service.h"
+#include "platform/stand_ins/test_social_network.h"
 #include "platform/stand_ins/test_store.h"
 
 namespace brevanta {
+namespace {
+
+void ProvideOnlineServices(const Folders& folders, const Settings& settings) {
+    Run::Provide<SocialNetwork>(std::make_unique<TestSocialNetwork>(folders.data / "social_login.json",
+                                                                    ParseServiceMode(settings.testSocial)));
+    Run::Provide<CloudService>(
+        std::make_unique<TestCloud>(folders.services / "cloud.sqlite", ParseServiceMode(settings.testCloud)));
+    if (settings.domain.empty()) {
+        Run::Provide<GameService>(std::make_unique<TestGameService>(
+            folders.services / "game_service.sqlite", ParseServiceMode(settings.testGameService)));
+    } else {
+        Run::Provide(std::make_unique<GameService>(settings.domain));
+    }
+}
+
+}  // namespace
 
 void ProvideStandIns(LinkOpener::Browser browser) {
     const Folders& folders = Current<Folders>();
@@ -24,6 +43,7 @@ void ProvideStandIns(LinkOpener::Browser browser) {
     Run::Provide<AdService>(std::make_unique<TestAds>(ParseServiceMode(Current<Settings>().testAds)));
     Run::Provide<AppStore>(std::make_unique<TestStore>(folders.data / "test_store.json",
                                                        ParseServiceMode(Current<Settings>().testStore)));
+    ProvideOnlineServices(folders, Current<Settings>());
     ProvideLocalAnalytics(folders.services / "analytics.log");
     Run::Provide<LocalNotifications>(
         std::make_unique<NotificationSchedule>(folders.data / "notifications.json"));
