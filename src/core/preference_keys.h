@@ -13,6 +13,8 @@ inline constexpr std::string_view kFactoryOfflineTimer = "factoryOfflineTimer";
 inline constexpr std::string_view kUniqueId = "UNIQUEID";
 /// 1 once this install may upload its record to the cloud.
 inline constexpr std::string_view kCanSync = "CanSync";
+/// The player's id on the social network; empty until this install has logged in.
+inline constexpr std::string_view kSocialId = "PLAYERFBID";
 /// 1 once the player has paid to be rid of interstitials.
 inline constexpr std::string_view kAdsRemoved = "AdsRemoved";
 /// 1 once the player has bought a booster card after the tutorial.

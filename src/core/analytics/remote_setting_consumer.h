@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include <functional>
+
 #include "engine/scene/component.h"
 
 namespace brevanta {
