@@ -6,6 +6,7 @@
 #include "core/sound/sound_manager.h"
 #include "engine/gfx/canvas.h"
 #include "scenes/notification_banner_screen.h"
+#include "scenes/online/online_services.h"
 #include "scenes/overlay.h"
 #include "scenes/test_service_screens.h"
 #include "shop/ads_manager.h"
@@ -35,7 +36,9 @@ void AddServices() {
 
     Object& startUp = Object::Create("StartUp");
     startUp.Add<MyAppflyer>();
-    startUp.Add<RemoteSettingConsumer>().readers.emplace_back([] { return AdsManager::Instance()->Ready; });
+    RemoteSettingConsumer& consumer = startUp.Add<RemoteSettingConsumer>();
+    AddOnlineServices(consumer);
+    consumer.readers.emplace_back([] { return AdsManager::Instance()->Ready; });
 }
 
 void AddTitle() {

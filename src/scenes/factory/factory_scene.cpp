@@ -21,6 +21,7 @@
 #include "scenes/factory/top_bar_screen.h"
 #include "scenes/factory/upgrade_screens.h"
 #include "scenes/factory/video_reward_screens.h"
+#include "scenes/online/factory_online.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/cameras/camera_panning.h"
 #include "ui/kit/kit.h"
@@ -91,6 +92,7 @@ void Build() {
     AddLevelUpPopup(stage);
     AddInvitations(stage);
     AddSettings(stage);
+    AddOnline(stage);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ inline constexpr kit::Place kLevel = At(210, 56, {380, 100});
 inline constexpr kit::Place kCoins = At(600, 56, {270, 64});
 inline constexpr kit::Place kGems = At(930, 56, {270, 64});
 inline constexpr kit::Place kStorage = At(1260, 56, {250, 64});
+inline constexpr kit::Place kMoreGames = At(1480, 56, {92, 92});
 inline constexpr kit::Place kProfile = At(1600, 56, {92, 92});
 inline constexpr kit::Place kLeaderboard = At(1720, 56, {92, 92});
 inline constexpr kit::Place kSettings = At(1846, 56, {92, 92});
@@ -35,6 +36,7 @@ constexpr kit::Place SideSlot(int slot) {
     return At(slot < 4 ? 84 : 210, static_cast<float>(340 + 130 * (slot % 4)), {104, 104});
 }
 inline constexpr int kFreeGemSlot = 1, kGiftSlot = 2, kBoostSlot = 3;
+inline constexpr kit::Place kLogin = SideSlot(7);
 
 inline constexpr kit::Place kOrders = At(960, 965, {1660, 230});
 
