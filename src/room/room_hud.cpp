@@ -3,38 +3,40 @@
 #include "core/service_center.h"
 #include "core/sound/sound_manager.h"
 #include "engine/anim/tween.h"
-#include "platform/http_client.h"
-#include "platform/web_address.h"
-#include "room/sharing/picture_files.h"
+#include "online/pictures.h"
+#include "online/plain_text.h"
+#include "online/social/fb_manager.h"
 #include "ui/number_text.h"
 #include "ui/template_list.h"
 
 namespace brevanta {
-namespace {
-
-constexpr std::string_view kFileScheme = "file://";
-
-std::shared_ptr<const HttpReply> Download(const std::string& address) {
-    return Current<HttpClient>().Send({address});
-}
-
-}  // namespace
 
 void RoomHud::UpdatePlayerAvatar(SpriteRef picture) {
     if (playerAvatarImage && picture) playerAvatarImage->sprite = std::move(picture);
 }
 
 void RoomHud::UpdatePlayerName(std::string_view playerName) {
-    if (playerNameText) playerNameText->SetText(playerName);
+    if (playerNameText) ShowPlainText(*playerNameText, playerName);
 }
 
 Routine RoomHud::GetAvatar() {
-    const std::string address = Player().avatarUrl;
-    if (address.starts_with(kFileScheme)) UpdatePlayerAvatar(ReadPicture(address.substr(kFileScheme.size())));
-    if (!IsWebAddress(address)) co_return;
-    const std::shared_ptr<const HttpReply> reply = Download(address);
-    while (!reply->isDone) co_yield NextFrame{};
-    UpdatePlayerAvatar(SpriteFromPng(reply->body));
+    return DownloadAvatar([this](SpriteRef picture) { UpdatePlayerAvatar(std::move(picture)); });
+}
+
+void RoomHud::LoginFacebook() {
+    FBManager::Instance()->Login();
+}
+
+void RoomHud::InviteFriend2() {
+    FBManager::Instance()->FacebookGameRequest();
+}
+
+void RoomHud::InviteFriend3() {
+    FBManager::Instance()->FacebookGameRequest2();
+}
+
+void RoomHud::InviteFriend4() {
+    FBManager::Instance()->FacebookGameRequest3();
 }
 
 void RoomHud::UpdateInfo() {

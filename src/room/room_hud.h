@@ -15,6 +15,12 @@ public:
     /// changes.
     Routine GetAvatar();
 
+    void LoginFacebook();
+    // The three kinds of invitation: a gift, a turn and a plea.
+    void InviteFriend2();
+    void InviteFriend3();
+    void InviteFriend4();
+
     /// The coins and the name.
     void UpdateInfo();
     void UpdateHouseValue();

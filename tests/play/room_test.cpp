@@ -186,23 +186,29 @@ TEST_F(RoomTest, TheTimeInTheRoomIsHandedToTheFactory) {
     WaitForScene(scene::kFactory);
 }
 
-TEST_F(RoomTest, APostIsRewardedOnce) {
-    Visit({OrderFor(FirstRoom(), {1})});
-    std::vector<std::string> links;
-    SharePopup& share = *Scene().sharePopup;
-    share.onShareWanted.Bind([&links](const std::string& link) { links.push_back(link); });
-    Place("Decor_1.1");
-    Claim();
-    EXPECT_EQ(share.roomImage->sprite->size, kScreenSize);
+TEST_F(RoomTest, APostIsRewardedOnceAndACancelledOneIsNot) {
+    FinishARoom();
+    EXPECT_EQ(Scene().sharePopup->roomImage->sprite->size, kScreenSize);
 
     const int gems = Player().gem.value;
-    game->Tap("shareButton");
-    share.RewardShare();
-    share.RewardShare();
-    game->Tap("shareButton");
-    EXPECT_THAT(links, testing::ElementsAre(testing::EndsWith("/?id=livingroom1")));
-    EXPECT_EQ(Player().gem.value, gems + 10);
+    TapAndWait("shareButton");
+    EXPECT_TRUE(Shows("/?id=livingroom1"));
+    TapAndWait("TestSocial/Panel/cancelButton");
+    EXPECT_EQ(Player().gem.value, gems);
     EXPECT_THAT(game->Events(), IsSupersetOf({"Share_Button", "Share_livingroom1"}));
+
+    // The second post is begun before the network has answered the first.
+    TapAndWait("shareButton");
+    game->Tap("postButton");
+    TapAndWait("shareButton");
+    TapAndWait("postButton");
+    TapAndWait("shareButton");
+    EXPECT_FALSE(Shows("Test social network"));
+    EXPECT_EQ(Player().gem.value, gems + 10);
+
+    TapAndWait("inviteButton");
+    TapAndWait("account1004");
+    EXPECT_THAT(Player().invitedFriends, testing::ElementsAre("1004"));
 }
 
 TEST_F(RoomTest, APhotoIsKeptAndAFailureEndsTheWait) {

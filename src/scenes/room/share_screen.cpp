@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "online/social/fb_manager.h"
 #include "room/room_hud.h"
 #include "room/room_scene_ui.h"
 #include "room/sharing/room_screen_shot.h"
@@ -57,6 +58,15 @@ RoomScreenShot& AddPhotoPopup(const RoomStage& stage) {
     return shot;
 }
 
+void ConnectSocialNetwork(SharePopup& share, RoomHud& hud) {
+    const Handle<FBManager> social = FBManager::Instance();
+    if (!social) return;
+    share.onShareWanted.Bind([social](const std::string& link) { social->Share(link); });
+    social->shared.Add(share, [&share] { share.RewardShare(); });
+    social->pictureArrived.Add(hud,
+                               [&hud](SpriteRef picture) { hud.UpdatePlayerAvatar(std::move(picture)); });
+}
+
 }  // namespace
 
 void AddSharePopup(const RoomStage& stage) {
@@ -70,7 +80,7 @@ void AddSharePopup(const RoomStage& stage) {
     Character(frame.panel, "max", "cheer", {{-170, 10}, {}, kBottomLeft}).Owner().SetScale(kFigureScale);
     Character(frame.panel, "lily", "cheer", {{170, 10}, {}, kBottomRight}).Owner().SetScale(kFigureScale);
 
-    Object& row = Row(frame.panel, "Buttons", {{0, 116}, {1100, 108}, kBottom}, 28);
+    Object& row = Row(frame.panel, "Buttons", {{0, 116}, {1100, 108}, kBottom}, 20);
     RoomScreenShot& shot = AddPhotoPopup(stage);
     Button& photo = AddPhotoButton(row);
     shot.screenShotBtn = photo.Owner();
@@ -81,8 +91,11 @@ void AddSharePopup(const RoomStage& stage) {
     post.price.SetText(fmt::format("+{}", SharePopup::kShareGems));
     share.shareButton = post.button;
     post.button.onClick.Bind(share, &SharePopup::ShareToFB);
+    IconButton(row, "inviteButton", "friends", Tint::Purple, {.size = {108, 108}}, "Invite")
+        .onClick.Bind(*stage.controller.hud, &RoomHud::InviteFriend2);
+    ConnectSocialNetwork(share, *stage.controller.hud);
 
-    Button& back = TextButton(row, "returnButton", "Back to the factory", Tint::Green, {.size = {500, 108}});
+    Button& back = TextButton(row, "returnButton", "Back to the factory", Tint::Green, {.size = {430, 108}});
     for (Button* button : {&back, &frame.close}) button->onClick.Bind(share, &SharePopup::CloseSharePopup);
 }
 
