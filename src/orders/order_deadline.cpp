@@ -102,11 +102,11 @@ void OrderDeadline::ShowTimeLeft(double seconds, double total) {
 }
 
 void OrderDeadline::Extend() {
-    // First, because a deadline that is still past brings the panel back.
     orderExpiredPanel->SetActive(false);
     FactoryOrderData* order = TimedOrder();
     if (!order) return;
-    order->finishTimer = DateTime::Parse(order->finishTimer)->AddSeconds(kExtensionSeconds).ToString();
+    // The time since the deadline is not taken off, or a slow choice would pay for nothing.
+    order->finishTimer = TimeFromNow(SecondsLeft(order->finishTimer) + kExtensionSeconds);
     order->timeToFinish += kExtensionSeconds;
     StartCountingOrderTimer();
 }

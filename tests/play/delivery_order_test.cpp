@@ -91,15 +91,18 @@ TEST_F(DeliveryOrder, ACraftWhoseMaterialsOrOrderAreGoneTakesNothing) {
     EXPECT_EQ(Player().material.materials, MaterialAmounts({4, 2}));
 }
 
-TEST_F(DeliveryOrder, RunsOutAndIsExtendedForGems) {
+TEST_F(DeliveryOrder, RunsOutAndIsExtendedForGemsFromTheMomentOfPaying) {
     save.gem.value = 20;
     PlayTaken(20);
     EXPECT_FALSE(IsExpired());
     game->Wait(15);
+    EXPECT_TRUE(IsExpired());
+    game->Away(1500);
+    game->Wait(1);
     Tap("orderExpiredPanel/Panel/gemButton");
     EXPECT_FALSE(IsExpired());
     EXPECT_EQ(Player().gem.value, 0);
-    EXPECT_EQ(Taken().finishTimer, launch.now.AddSeconds(620).ToString());
+    EXPECT_NEAR(SecondsLeft(Taken().finishTimer), 599, 1);
     EXPECT_EQ(Taken().timeToFinish, 900);
 }
 
@@ -107,7 +110,20 @@ TEST_F(DeliveryOrder, IsExtendedForAVideo) {
     PlayTaken(0);
     Tap("orderExpiredPanel/Panel/videoButton", 6);
     EXPECT_FALSE(IsExpired());
-    EXPECT_EQ(Taken().finishTimer, launch.now.AddSeconds(600).ToString());
+    EXPECT_NEAR(SecondsLeft(Taken().finishTimer), 598, 2);
+}
+
+TEST_F(DeliveryOrder, TheExpiredPanelsCornerAsksBeforeItGivesTheOrderUp) {
+    PlayTaken(0);
+    Tap("orderExpiredPanel/Panel/closeButton");
+    Tap("giveUpPanel/Panel/backButton");
+    EXPECT_TRUE(IsExpired());
+    EXPECT_EQ(Player().factoryOrderDatas.size(), 1u);
+
+    Tap("orderExpiredPanel/Panel/closeButton");
+    Tap("confirmGiveUpButton");
+    EXPECT_FALSE(IsExpired());
+    EXPECT_TRUE(Player().factoryOrderDatas.empty());
 }
 
 TEST_F(DeliveryOrder, NineMinutesLateAndShortOfGemsItIsGivenUp) {

@@ -58,6 +58,21 @@ void AddCongratulation(const FactoryStage& stage, ExtraOrders& extraOrders) {
     frame.close.onClick.Bind(extraOrders, &ExtraOrders::CloseCongratulation);
 }
 
+Object& AddGiveUpQuestion(Object& parent, OrderDeadline& deadline) {
+    const PopupParts ask = PopupFrame(parent, "giveUpPanel", "Give up?", {800, 560});
+    Picture(ask.panel, "Icon", "orders/box_open", {{0, 116}, {170, 170}});
+    Paragraph(ask.panel, "Question", "Without more time, the order and the pieces you have crafted are lost.",
+              {{0, -26}, {660, 100}}, {34});
+    Button& giveUp = TextButton(ask.panel, "confirmGiveUpButton", "Give up", Tint::Red,
+                                {{-165, 110}, kChoiceSize, kBottom});
+    Button& back =
+        TextButton(ask.panel, "backButton", "Go back", Tint::Green, {{165, 110}, kChoiceSize, kBottom});
+    for (Button* button : {&giveUp, &back, &ask.close})
+        button->onClick.Bind(ask.root, &Object::SetActive, false);
+    giveUp.onClick.Bind(deadline, &OrderDeadline::ExitOrder);
+    return ask.root;
+}
+
 }  // namespace
 
 void AddExtraOrdersPopup(const FactoryStage& stage, ExtraOrders& extraOrders) {
@@ -89,8 +104,8 @@ void AddOrderExpiredPopup(const FactoryStage& stage, OrderDeadline& deadline) {
     const PopupParts frame = PopupFrame(stage.popups, "orderExpiredPanel", "Time is up!", {1060, 660});
     Object& panel = frame.panel;
     deadline.orderExpiredPanel = frame.root;
-    // The player has to choose: a way out in the corner would give the order up unawares.
-    Hidden(frame.close);
+    // To leave without more time is to give the order up, which must not happen unawares.
+    frame.close.onClick.Bind(AddGiveUpQuestion(frame.root, deadline), &Object::SetActive, true);
 
     deadline.customerImage = Avatar(panel, "customerImage", "", {{-320, 70}, {230, 230}});
     Bob(Picture(panel, "Hourglass", "orders/hourglass", {{-222, -24}, {120, 120}}).Owner());
