@@ -84,8 +84,9 @@ int DrawIndex(Random& random, std::size_t count) {
 
 }  // namespace
 
-PickupTable::PickupTable() {
-    const Table table = Table::Load("data/pickups.json");
+PickupTable::PickupTable() : PickupTable(Table::Load("data/pickups.json")) {}
+
+PickupTable::PickupTable(const Table& table) {
     lists = table["lists"].ListOf(ReadList);
     for (int i = 0; const Table& count : table["tierCounts"].List(kMaterialCount)) {
         tierCounts[i++] = count.IntBetween(1, static_cast<int>(lists.size()));

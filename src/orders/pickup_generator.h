@@ -8,6 +8,7 @@
 namespace brevanta {
 
 class Random;
+class Table;
 struct MachineTable;
 
 /// The pieces of one kind of pickup order, and what they are made of.
@@ -21,6 +22,8 @@ struct PickupList {
 /// What pickup orders are drawn from. The run's is `Current<PickupTable>()`, from data/pickups.json.
 struct PickupTable {
     PickupTable();
+    /// Throws `AssetError` for a mistake in the file, and for a piece that has no picture.
+    explicit PickupTable(const Table& table);
 
     std::vector<PickupList> lists;
     /// How many of the lists are open, by the index of the last machine that counts.

@@ -2,6 +2,7 @@
 
 #include "core/scene_names.h"
 #include "engine/base/run.h"
+#include "orders/pickup_generator.h"
 #include "scenes/factory/factory_scene.h"
 #include "scenes/loading_scene.h"
 #include "scenes/room/room_scene.h"
@@ -11,6 +12,8 @@ namespace brevanta {
 
 void DefineScenes() {
     DefineRoomTemplates();
+    // Read now, so that a piece which no room has stops the launch rather than a game in progress.
+    static_cast<void>(Current<PickupTable>());
     Scenes& scenes = Current<Scenes>();
     scenes.Define(scene::kLoading, LoadingScene());
     scenes.Define(scene::kFactory, FactoryScene());

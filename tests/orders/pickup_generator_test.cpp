@@ -2,8 +2,11 @@
 
 #include <set>
 
+#include "engine/base/assets.h"
 #include "engine/base/random.h"
+#include "engine/base/table.h"
 #include "factory/machines/machine_rules.h"
+#include "room/decor.h"
 #include "support/engine_test.h"
 
 namespace brevanta {
@@ -85,6 +88,16 @@ TEST_F(PickupGenerator, AsksOnlyForWhatThePlayerMakesOrCanSoonMake) {
 
     player.machineStorage.level.fill(1);
     EXPECT_EQ(MaterialsAskedFor().size(), 8u);
+}
+
+TEST_F(PickupGenerator, EveryListedPieceHasItsPictureAndOneWithoutIsRefused) {
+    for (const PickupList& list : Current<PickupTable>().lists) {
+        for (const std::string& decor : list.decors) EXPECT_TRUE(GetDecorSprite(decor)) << decor;
+    }
+
+    std::string text = Current<Assets>().Read("data/pickups.json");
+    text.insert(text.find("\"Decor_"), R"("Decor_1.40", )");
+    EXPECT_THROW(PickupTable{Table::Parse(text, "pickups.json")}, AssetError);
 }
 
 TEST_F(PickupGenerator, IdsWrapToBeyondTheFirstOrders) {

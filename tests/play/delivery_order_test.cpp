@@ -178,6 +178,29 @@ TEST_F(DeliveryOrder, TakingSetsTheDeadlineOnceAndANewOfferInItsSlotDoesNotRepla
     EXPECT_TRUE(Shows("No rush"));
 }
 
+TEST_F(DeliveryOrder, ASaveThatShowsAnOrderWhichItLacksOpensOnThePickupOrders) {
+    save.isViewOrder = true;
+    save.currentInListOrder = 2;
+    QueuePickup(1, 1, 1);
+    Play();
+    EXPECT_TRUE(Shows("Pickup orders"));
+    EXPECT_EQ(Player().currentInListOrder, 0);
+}
+
+TEST_F(DeliveryOrder, APickupsCoinsReachTheTopBarThoughTheViewsAreSwitchedWhileItIsPacked) {
+    QueuePickup(1, 1, 777);
+    PlayTaken(300);
+    Tap("nonOrderImage");
+    Tap("Task1");
+    Tap("ClaimButton", 0.1);
+    Tap("orderInfoAvatar");
+    Tap("nonOrderImage");
+    EXPECT_TRUE(Player().randOrderDatas.empty());
+    EXPECT_FALSE(Shows("777"));
+    game->Wait(6);
+    EXPECT_TRUE(Shows("777"));
+}
+
 TEST_F(DeliveryOrder, AStoredWaitForAPieceHoldsTheShipmentBackUntilItEnds) {
     for (FactoryOrderTaskData& task : order.factoryOrderTaskDatas) task.finished = true;
     order.factoryOrderTaskDatas[1].timeDate = launch.now.AddSeconds(20).ToString();
