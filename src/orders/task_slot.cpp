@@ -9,7 +9,6 @@
 #include "orders/supplies.h"
 #include "room/decor.h"
 #include "ui/duration_text.h"
-#include "ui/kit/style.h"
 #include "ui/materials.h"
 #include "ui/template_list.h"
 
@@ -18,6 +17,8 @@ namespace {
 
 constexpr float kAppearsFrom = 0.8f;
 constexpr float kAppearSeconds = 0.25f;
+/// A light grey: at the size of a card, a darker one makes wooden pieces hard to tell apart.
+constexpr Color kUnmade{0.88f, 0.88f, 0.88f, 1};
 
 /// A stored order may name a piece that the game does not have.
 SpriteRef PictureOf(const std::string& itemId) {
@@ -36,7 +37,7 @@ void TaskSlot::ShowDelivery(FactoryOrderTaskData& task, Redraw redraw) {
 
 void TaskSlot::ShowPickup(FactoryOrderData& order, Redraw redraw) {
     FactoryOrderTaskData& task = order.factoryOrderTaskDatas.at(0);
-    ShowTask(task, kit::kGrey);
+    ShowTask(task, kUnmade);
     ShowSelected(false);
     fxClaim->SetActive(readyMark->IsActive());
     coinText->Owner().Parent()->SetActive(true);

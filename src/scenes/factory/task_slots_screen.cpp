@@ -30,9 +30,9 @@ void AddNeeds(Object& card, TaskSlot& slot) {
     slot.timer = Label(materials, "Timer", "", kFoot);
 
     // Not a tick, which is for a piece that is done.
-    Object& ready = Plate(materials, "Highlight", "button_green", {{-22, -44}, {60, 62}, kTopRight}).Owner();
-    Picture(ready, "Icon", "orders/hammer", {{0, kAboveLip}, {52, 52}});
-    slot.readyMark = Bob(PopIn(ready, 0), {0, 6});
+    Object& ready = Plate(materials, "Highlight", "button_green", {{-30, -6}, {48, 50}, kRight}).Owner();
+    Picture(ready, "Icon", "orders/hammer", {{0, kAboveLip}, {40, 40}});
+    slot.readyMark = Bob(PopIn(ready, 0), {0, 4});
 }
 
 TaskSlot& AddSlot(Object& row, int index) {

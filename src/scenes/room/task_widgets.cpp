@@ -13,6 +13,8 @@ constexpr Color kGreen = Color::Hex(0x4fae43);
 BoardSlot AddSlot(Object& list, std::string name, Vec2 size) {
     Object& root = Hidden(Box(list, std::move(name), {.size = size}));
     Image& bg = Plate(root, "bg", "card", {.size = size});
+    // An open task is tinted grey. Its piece stays readable on paper, so only the rim takes the tint.
+    Plate(bg.Owner(), "Paper", "round", {.size = size - 18.f}).color = kPaper;
     Image& picture = Picture(bg.Owner(), "Image", "", {{0, 3}, size - 26.f});
 
     Object& tick = Hidden(Tick(bg.Owner(), "FinishCheck"));
