@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/gfx/image.h"
 #include "engine/text/text.h"
 
@@ -25,6 +27,9 @@ public:
     void UpdateInfo();
     void UpdateHouseValue();
     void PlaySubCoinFx();
+    /// A room has no effect for house value.
+    void PlayAddHouseValueFx(const Object& /*fromTransform*/,
+                             const std::function<void()>& /*addHouseValue*/) {}
 
     Handle<Image> playerAvatarImage;
     Handle<Text> playerNameText;

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "core/record/order_data.h"
+#include "engine/base/log.h"
 #include "engine/gfx/material.h"
 #include "room/room_table.h"
 #include "ui/kit/basics.h"
@@ -31,7 +32,10 @@ bool ShowRoomPicture(Object& content, std::string_view roomName, int theme, int 
     kit::Picture(picture, "Window", room->GlassSprite(), {room->window}).material = WindowMaterial(map);
     kit::Picture(picture, "WindowFrame", room->WindowSprite(theme), {room->window});
     for (const RoomLayout::Piece& piece : room->pieces) {
-        kit::Picture(picture, room->RealId(piece.number), room->PieceSprite(piece.number, theme), {piece.at});
+        Log::Info("OrderPreviewPopup ShowPopup Init room items. This is safe work.");
+        const Image& image = kit::Picture(picture, room->RealId(piece.number),
+                                          room->PieceSprite(piece.number, theme), {piece.at});
+        Log::Info("Sprite Name{}", image.sprite->name);
     }
     return true;
 }

@@ -53,6 +53,8 @@ Item* Take(std::vector<Item*>& items, std::string_view name) {
 }  // namespace
 
 void RoomSceneUI::OnInstanceCreate() {
+    // Before the camera's controller starts, which measures the view.
+    NarrowCamera();
     tasks->onChanged.Add(*this, [this] { OnTasksChanged(); });
     if (const Handle<PopupManager> overlay = PopupManager::Instance()) {
         overlay->loadingCover->onRoomUncovered.Add(*this, [this] { cards->StartRoutine(cards->MoveInUI()); });
@@ -73,7 +75,6 @@ void RoomSceneUI::OnEnable() {
 
 void RoomSceneUI::OnStart() {
     LogStart("Begin");
-    NarrowCamera();
     orderPanel->SetActive(factoryOrderData.has_value());
     if (factoryOrderData) SetUpOrder();
     hint->Refresh();

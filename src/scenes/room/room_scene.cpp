@@ -10,6 +10,7 @@
 #include "scenes/room/placement_screen.h"
 #include "scenes/room/receipt_screen.h"
 #include "scenes/room/share_screen.h"
+#include "ui/cameras/camera_controller.h"
 #include "ui/kit/kit.h"
 
 namespace brevanta {
@@ -30,9 +31,18 @@ Camera& AddRoomCamera(std::string name) {
     return camera;
 }
 
+/// The room fills its view exactly, and a drop is measured through the interface's camera, which would not
+/// follow a zoom or a pan. So the controller is given no room for either.
+void AddController(Camera& camera) {
+    CameraController& controller = camera.Owner().Add<CameraController>();
+    controller.turnOnZoom = controller.turnOnMove = false;
+    controller.sizeRoomLimitMin = controller.sizeRoomLimitMax = kScreenSize.x / kPixelsPerUnit;
+}
+
 RoomStage AddStage() {
     Camera& mainCamera = AddRoomCamera("Main Camera");
     mainCamera.Owner().tag = Camera::kMainTag;
+    AddController(mainCamera);
     AddRoomCamera("ScreenshotCamera").Owner().Add<ScreenshotCamera>();
 
     Camera& uiCamera = Object::Create("UI Camera").Add<Camera>();
