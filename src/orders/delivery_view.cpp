@@ -46,7 +46,7 @@ void FinishTask(int orderID, int index) {
 }  // namespace
 
 bool DeliveryView::CreateAllNewOrder(int slot) {
-    if (slot < 1 || slot > kMapSlotCount) return true;
+    if (!IsMapSlot(slot)) return true;
     PlayerData& player = Player();
     const std::optional<FactoryOrderData>& offer = player.mapOrderData.Slot(slot).order;
     if (!offer) return true;

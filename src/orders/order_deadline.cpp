@@ -10,6 +10,7 @@
 #include "orders/craft_decor_popup.h"
 #include "orders/extra_orders.h"
 #include "orders/order_panel.h"
+#include "orders/order_rules.h"
 #include "orders/order_tabs.h"
 #include "shop/my_money.h"
 #include "ui/duration_text.h"
@@ -61,10 +62,7 @@ void OrderDeadline::UseGemForOrderTimer() {
 
 void OrderDeadline::ExitOrder() {
     PlaySound(&SoundManager::actionSound);
-    PlayerData& player = Player();
-    if (player.currentInListOrder > 0) player.mapOrderData.Slot(player.currentInListOrder).cancelled = true;
-    player.currentInListOrder = 0;
-    player.factoryOrderDatas.clear();
+    GiveUpTakenOrder(Player());
 
     OrderPanel& panel = Orders();
     panel.craftDecorPopup->CloseIfShowing();

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "core/record/time_text.h"
+#include "factory/map_table.h"
 #include "orders/supplies.h"
 
 namespace brevanta {
@@ -26,6 +29,11 @@ bool IsCrafted(const FactoryOrderData& order) {
 }
 
 }  // namespace
+
+std::string StepLabel(int prestigeCount) {
+    return fmt::format("Map{:03}_{:03}", prestigeCount / kPrestigesPerMap + 1,
+                       prestigeCount % kPrestigesPerMap + 1);
+}
 
 FactoryOrderData TakenCopy(const FactoryOrderData& offer) {
     FactoryOrderData order = offer;
@@ -69,6 +77,13 @@ bool IsOrder1AnyTaskHighlightOrFinish(PlayerData& player) {
 
 bool IsAnyRandOrderHighlight(PlayerData& player) {
     return CanFinishAny(player, player.randOrderDatas);
+}
+
+void GiveUpTakenOrder(PlayerData& player) {
+    if (IsMapSlot(player.currentInListOrder))
+        player.mapOrderData.Slot(player.currentInListOrder).cancelled = true;
+    player.currentInListOrder = 0;
+    player.factoryOrderDatas.clear();
 }
 
 void DropClaimedPickupOrders(PlayerData& player) {

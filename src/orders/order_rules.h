@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/record/player_data.h"
@@ -10,6 +11,13 @@ namespace brevanta {
 
 /// The tutorial's first delivery order, which has no deadline.
 inline constexpr int kFirstDeliveryId = kDeliveryIdBase + 1;
+
+[[nodiscard]] constexpr bool IsMapSlot(int number) {
+    return number >= 1 && number <= kMapSlotCount;
+}
+
+/// The town and the step within it, for the names of analytics events: "Map001_002".
+[[nodiscard]] std::string StepLabel(int prestigeCount);
 
 /// The order that the player gets for taking an offer of the map now.
 [[nodiscard]] FactoryOrderData TakenCopy(const FactoryOrderData& offer);
@@ -32,6 +40,9 @@ inline constexpr int kFirstDeliveryId = kDeliveryIdBase + 1;
 [[nodiscard]] bool IsOrder1AnyTaskHighlightOrFinish(PlayerData& player);
 /// A pickup order can be claimed now.
 [[nodiscard]] bool IsAnyRandOrderHighlight(PlayerData& player);
+
+/// Drops the taken order, and locks its slot of the map until the offers are replaced.
+void GiveUpTakenOrder(PlayerData& player);
 
 /// A claimed order stays in the queue while it is packed. It has been paid for, so it must not come back.
 void DropClaimedPickupOrders(PlayerData& player);

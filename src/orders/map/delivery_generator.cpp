@@ -9,6 +9,7 @@
 #include "core/record/time_text.h"
 #include "engine/base/log.h"
 #include "factory/machines/machine_rules.h"
+#include "orders/order_rules.h"
 #include "room/room_table.h"
 
 namespace brevanta {
@@ -35,7 +36,6 @@ struct TutorialOrder {
 };
 constexpr std::array<TutorialOrder, 3> kTutorialOrders{{{0, 0.4}, {4, 0.6}, {1, 0.8}}};
 
-constexpr int kFirstOrderId = kDeliveryIdBase + 1;
 constexpr int kFirstOrderCustomer = 8;
 constexpr int kFirstOrderGems = 140;
 constexpr double kFirstOrderSeconds = 86400;
@@ -53,8 +53,8 @@ constexpr double kOverPrestigeShare = 0.5;
 constexpr int kMostPinDraws = 200;
 
 const TutorialOrder* TutorialOrderOf(int id) {
-    const bool isOne = id >= kFirstOrderId && id - kFirstOrderId < std::ssize(kTutorialOrders);
-    return isOne ? &kTutorialOrders[id - kFirstOrderId] : nullptr;
+    const bool isOne = id >= kFirstDeliveryId && id - kFirstDeliveryId < std::ssize(kTutorialOrders);
+    return isOne ? &kTutorialOrders[id - kFirstDeliveryId] : nullptr;
 }
 
 }  // namespace
@@ -127,7 +127,7 @@ FactoryOrderData DeliveryGenerator::CreateOrderDataFromID(int minStyle, int maxS
     FactoryOrderData order;
     order.customerId = Draw(1, kCustomerCount);
     order.id = player_.prevOrderId = SaturateToInt(player_.prevOrderId + 1.0);
-    const bool isFirst = order.id == kFirstOrderId;
+    const bool isFirst = order.id == kFirstDeliveryId;
     if (const TutorialOrder* tutorial = TutorialOrderOf(order.id)) {
         entry = &tables_.catalogue.orderDecors.at(tutorial->catalogueEntry);
     }

@@ -11,6 +11,7 @@
 #include "orders/map/order_preview_popup.h"
 #include "orders/map/prestige_panel.h"
 #include "orders/order_panel.h"
+#include "orders/order_rules.h"
 #include "tutorial/tutorial.h"
 #include "ui/cameras/camera_panning.h"
 #include "ui/duration_text.h"
@@ -30,7 +31,7 @@ constexpr float kBobStagger = 0.1f;
 /// The slot that offers the taken order; 0 when none is taken or the offers have been replaced since.
 int SlotOfTakenOrder(PlayerData& player) {
     const int slot = player.currentInListOrder;
-    if (slot < 1 || slot > kMapSlotCount || player.factoryOrderDatas.empty()) return 0;
+    if (!IsMapSlot(slot) || player.factoryOrderDatas.empty()) return 0;
     const std::optional<FactoryOrderData>& offer = player.mapOrderData.Slot(slot).order;
     return offer && offer->id == player.factoryOrderDatas.front().id ? slot : 0;
 }
@@ -155,7 +156,7 @@ void MapPopup::ConfirmGemRefresh() {
 void MapPopup::ShowOrder(int slot) {
     PlaySound(&SoundManager::buttonSound);
     orderPreviewPopup->ShowPopup(slot);
-    if (slot >= 1 && slot <= kMapSlotCount) pins[slot - 1].highlight->SetActive(false);
+    if (IsMapSlot(slot)) pins[slot - 1].highlight->SetActive(false);
 }
 
 void MapPopup::Highlight3Order() {

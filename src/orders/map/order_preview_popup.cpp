@@ -6,11 +6,11 @@
 #include "core/service_center.h"
 #include "core/sound/sound_manager.h"
 #include "engine/base/log.h"
-#include "factory/map_table.h"
 #include "orders/delivery_view.h"
 #include "orders/map/map_popup.h"
 #include "orders/order_deadline.h"
 #include "orders/order_panel.h"
+#include "orders/order_rules.h"
 #include "orders/order_tabs.h"
 #include "room/decor.h"
 #include "room/room_picture.h"
@@ -25,18 +25,8 @@ namespace {
 /// Of a material that the order does not need.
 constexpr float kUnneededAlpha = 0.3f;
 
-bool IsSlot(int index) {
-    return index >= 1 && index <= kMapSlotCount;
-}
-
 bool HasTakenOrder() {
     return Player().currentInListOrder >= 1 && !Player().factoryOrderDatas.empty();
-}
-
-/// The town and the step within it, for the names of analytics events: "Map001_002".
-std::string StepLabel() {
-    const int count = Player().prestigeCount;
-    return fmt::format("Map{:03}_{:03}", count / kPrestigesPerMap + 1, count % kPrestigesPerMap + 1);
 }
 
 void Track(const std::string& event) {
@@ -58,7 +48,7 @@ void OrderPreviewPopup::ShowPopup(int index) {
     PlaySound(&SoundManager::popupSound);
     ShowTabs(index);
 
-    const bool hasOffer = IsSlot(index) && Player().mapOrderData.Slot(index).order;
+    const bool hasOffer = IsMapSlot(index) && Player().mapOrderData.Slot(index).order;
     details->SetActive(hasOffer);
     if (!hasOffer) return Log::Info("No order to preview.");
 
@@ -148,7 +138,7 @@ void OrderPreviewPopup::ClosePopup() {
 }
 
 void OrderPreviewPopup::TakeOrder() {
-    if (!IsSlot(orderID) || !Player().mapOrderData.Slot(orderID).order) return;
+    if (!IsMapSlot(orderID) || !Player().mapOrderData.Slot(orderID).order) return;
     PlaySound(&SoundManager::actionSound);
     Player().currentInListOrder = orderID;
     Orders().delivery->CreateAllNewOrder(orderID);
@@ -157,7 +147,7 @@ void OrderPreviewPopup::TakeOrder() {
 
     const int number = SaturateToInt(Player().prevOrderId - double{kDeliveryIdBase});
     Track(fmt::format("Delivery_Order_Received_{:03}", number));
-    Track(fmt::format("Delivery_Order_Received_{}_{:03}", StepLabel(), number));
+    Track(fmt::format("Delivery_Order_Received_{}_{:03}", StepLabel(Player().prestigeCount), number));
 
     ClosePopup();
     MapPopup::Instance()->ClosePopup();
@@ -166,11 +156,7 @@ void OrderPreviewPopup::TakeOrder() {
 
 void OrderPreviewPopup::CancelOrder() {
     PlaySound(&SoundManager::actionSound);
-    PlayerData& player = Player();
-    if (IsSlot(player.currentInListOrder))
-        player.mapOrderData.Slot(player.currentInListOrder).cancelled = true;
-    player.currentInListOrder = 0;
-    player.factoryOrderDatas.clear();
+    GiveUpTakenOrder(Player());
     ShowButtons(false);
     Orders().tabs->QuitCurrentOrderMove();
     Orders().tabs->QuitCurrentOrder();
@@ -178,7 +164,7 @@ void OrderPreviewPopup::CancelOrder() {
     Orders().deadline->StopCountingOrderTimer();
     ClosePopup();
     ServiceCenter::Instance()->AnalyticTracking(TRACKINGEVENTS::Delivery_Order_Deleted);
-    Track("Delivery_Order_Deleted_" + StepLabel());
+    Track("Delivery_Order_Deleted_" + StepLabel(Player().prestigeCount));
 }
 
 }  // namespace brevanta

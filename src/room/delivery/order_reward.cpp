@@ -6,6 +6,7 @@
 
 #include "core/record/time_text.h"
 #include "core/service_center.h"
+#include "orders/order_rules.h"
 #include "orders/supplies.h"
 #include "shop/achievements.h"
 #include "shop/boosters.h"
@@ -14,8 +15,6 @@
 
 namespace brevanta {
 namespace {
-
-constexpr int kPrestigesToAMap = 3;
 
 int WithBonus(int amount, float percent) {
     return SaturateToInt(static_cast<double>(amount) + WholeBonusOn(amount, percent));
@@ -49,9 +48,8 @@ void Pay(PlayerData& player, const FactoryOrderData& order, float percent) {
 
 void ReportDelivery(ServiceCenter& hub, const PlayerData& player) {
     hub.AnalyticTracking(fmt::format("Delivery_Order_Completed_{:03}", player.totalOrderFinish));
-    hub.AnalyticTracking(fmt::format("Delivery_Order_Completed_Map{:03}_{:03}_{:03}",
-                                     player.prestigeCount / kPrestigesToAMap + 1,
-                                     player.prestigeCount % kPrestigesToAMap + 1, player.totalOrderFinish));
+    hub.AnalyticTracking(fmt::format("Delivery_Order_Completed_{}_{:03}", StepLabel(player.prestigeCount),
+                                     player.totalOrderFinish));
 }
 
 }  // namespace
