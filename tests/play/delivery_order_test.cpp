@@ -97,8 +97,8 @@ TEST_F(DeliveryOrder, RunsOutAndIsExtendedForGemsFromTheMomentOfPaying) {
     EXPECT_FALSE(IsExpired());
     game->Wait(15);
     EXPECT_TRUE(IsExpired());
-    game->Away(1500);
-    game->Wait(1);
+    // Longer than an extension lasts.
+    game->Wait(OrderDeadline::kExtensionSeconds + 20);
     Tap("orderExpiredPanel/Panel/gemButton");
     EXPECT_FALSE(IsExpired());
     EXPECT_EQ(Player().gem.value, 0);
@@ -190,15 +190,18 @@ TEST_F(DeliveryOrder, ASaveThatShowsAnOrderWhichItLacksOpensOnThePickupOrders) {
 TEST_F(DeliveryOrder, APickupsCoinsReachTheTopBarThoughTheViewsAreSwitchedWhileItIsPacked) {
     QueuePickup(1, 1, 777);
     PlayTaken(300);
+    const double& shownCoins = ServiceCenter::Instance()->tempGold;
+    // Until the top bar has done its first counting.
+    game->Wait(3);
     Tap("nonOrderImage");
     Tap("Task1");
     Tap("ClaimButton", 0.1);
     Tap("orderInfoAvatar");
     Tap("nonOrderImage");
     EXPECT_TRUE(Player().randOrderDatas.empty());
-    EXPECT_FALSE(Shows("777"));
+    EXPECT_EQ(shownCoins, 0);
     game->Wait(6);
-    EXPECT_TRUE(Shows("777"));
+    EXPECT_EQ(shownCoins, 777);
 }
 
 TEST_F(DeliveryOrder, AStoredWaitForAPieceHoldsTheShipmentBackUntilItEnds) {

@@ -110,7 +110,7 @@ TEST_F(RoomTest, AMisplacedPieceLandsOnItsOutlineStaysInReachAndSnapsLater) {
     Visit({OrderFor(FirstRoom(), {1, 2})});
     // Neither zooms nor pans the room away from under the interface.
     game->Key(Key::J);
-    game->Drag("WindowFrame", Vec2{300, 600});
+    game->Drag(PointAt(Piece("WindowFrame").GetOriginPosition()), Vec2{300, 600});
     Place("Decor_1.1", {-2, 3});
     const Vec2 outline = Scene().cards->uiDragOutline->Owner().Position();
     EXPECT_LT(glm::distance(PointAt(Piece("Decor_1.1").Owner().Position()),
