@@ -25,10 +25,6 @@ namespace {
 constexpr int kFewestCoins = 3;
 constexpr int kMostCoins = 6;
 
-void EnablePanning(bool isEnabled) {
-    if (const Handle<CameraPanning> panning = CameraPanning::INSTANCE()) panning->SetEnabled(isEnabled);
-}
-
 }  // namespace
 
 void PickupView::ShowRandOrderInfo(Redraw redraw) {
@@ -96,9 +92,7 @@ void PickupView::FlyCoins(int orderID) {
     const Vec2 start = Orders().slots.at(index)->Owner().Position();
     for (int left = Current<Random>().Int(kFewestCoins, kMostCoins + 1); left > 0; --left) {
         FlyIcon(CopyIcon(*fxclaimcoin, *scene.effects, start), scene.topBar->goldText->Owner().Position(),
-                {.bowsSideways = false, .arc = Flight::Arc::Below, .lifetime = Flight::kSeconds})
-            .OnUpdate([] { EnablePanning(false); })
-            .OnStop([] { EnablePanning(true); });
+                {.bowsSideways = false, .arc = Flight::Arc::Below, .lifetime = Flight::kSeconds});
     }
 }
 

@@ -157,6 +157,14 @@ TEST_F(MachinesTest, DraggingTheMapByALevelButtonOpensNothing) {
     EXPECT_FALSE(Shows("Hold to keep upgrading"));
 }
 
+TEST_F(MachinesTest, TheMapCanBeDraggedWhileIconsFly) {
+    save.machineStorage.materials = {0, 50};
+    Play({1, 1});
+    TapAndWait("Machine2/Signs/Result", 0.6);
+    game->Drag("Machine1", "1000,700");
+    EXPECT_LT(CameraPanning::INSTANCE()->Owner().Position().x, -2);
+}
+
 TEST_F(MachinesTest, NoBubbleOrLevelButtonOverlapsAnotherOnAnyMap) {
     for (save.prestigeCount = 0; save.prestigeCount <= kLastPrestige; save.prestigeCount += 3) {
         Play({1, 1, 1, 1, 1, 1, 1, 1});

@@ -1,7 +1,6 @@
 #include "factory/machines/machine_collector.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/service_center.h"
 #include "core/sound/sound_manager.h"
@@ -11,7 +10,6 @@
 #include "factory/machines/factory_machine.h"
 #include "factory/top_bar.h"
 #include "shop/booster_ticker.h"
-#include "ui/cameras/camera_panning.h"
 #include "ui/flying_icon.h"
 #include "ui/template_list.h"
 
@@ -23,24 +21,8 @@ constexpr Vec2 kLabelRise{0, 1};
 constexpr float kLabelSeconds = 0.5f;
 
 constexpr double kMostIcons = 10, kMostIconsWhenBusy = 5;
-constexpr float kSteepDegrees = 45;
 constexpr double kStorageSoundDelay = 0.8;
 constexpr double kCollectSeconds = 0.3;
-
-void SetPannerEnabled(bool enabled) {
-    if (const Handle<CameraPanning> panner = CameraPanning::INSTANCE()) panner->SetEnabled(enabled);
-}
-
-/// The map is held still while an icon crosses it.
-void FlyToStorage(Object& icon, TopBar& topBar) {
-    const Vec2 target = topBar.storageText->Owner().Position();
-    const bool crossesMap = std::abs(SignedAngle(target - icon.Position(), {0, 1})) >= kSteepDegrees;
-    const Tween flight = FlyIcon(icon, target, {.onLanding = [bar = Handle<TopBar>(topBar), crossesMap] {
-                                     if (crossesMap) SetPannerEnabled(true);
-                                     bar->PunchStorage();
-                                 }});
-    if (crossesMap) flight.OnUpdate([] { SetPannerEnabled(false); });
-}
 
 }  // namespace
 
@@ -93,7 +75,9 @@ void MachineCollector::FlyIcons(double amount) {
     const bool isBusy = scene.boosterTicker->IsBoostCraft && machine_->production->tapBooster > 0;
     const double count = std::min(amount, isBusy ? kMostIconsWhenBusy : kMostIcons);
     for (int i = 0; i < count; ++i) {
-        FlyToStorage(CopyIcon(*fxCollect, *scene.effects, resultImage->Owner().Position()), *scene.topBar);
+        FlyIcon(CopyIcon(*fxCollect, *scene.effects, resultImage->Owner().Position()),
+                scene.topBar->storageText->Owner().Position(),
+                {.onLanding = [topBar = scene.topBar] { topBar->PunchStorage(); }});
     }
 }
 
