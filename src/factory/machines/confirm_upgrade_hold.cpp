@@ -1,13 +1,20 @@
 #include "factory/machines/confirm_upgrade_hold.h"
 
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 
 namespace brevanta {
 
 void ConfirmUpgradeHold::OnButtonDown() {
+    Log::Info("button down");
     timmer = 0;
     isHold = true;
     isLongHold = false;
+}
+
+void ConfirmUpgradeHold::OnButtonUp() {
+    Log::Info("button up");
+    isHold = false;
 }
 
 void ConfirmUpgradeHold::OnUpdate() {
@@ -18,6 +25,7 @@ void ConfirmUpgradeHold::OnUpdate() {
     if (held >= kLongHold) isLongHold = true;
     if (!isLongHold || held < deltaHold) return;
     timmer = 0;
+    Log::Info("hold action ... ");
     onRepeat.Raise();
 }
 

@@ -9,7 +9,7 @@ namespace brevanta {
 class ConfirmUpgradeHold : public Component {
 public:
     void OnButtonDown();
-    void OnButtonUp() { isHold = false; }
+    void OnButtonUp();
 
     Event<> onRepeat;
     bool isHold = false;

@@ -5,6 +5,7 @@
 #include "core/sound/sound_manager.h"
 #include "engine/anim/particles.h"
 #include "engine/anim/skeleton.h"
+#include "engine/base/log.h"
 #include "factory/factory_manager.h"
 #include "factory/factory_scene_ui.h"
 #include "factory/level_up_popup.h"
@@ -75,6 +76,7 @@ void MachinePurchase::UnlockBuy() {
     if (machine_->currentLevel > 0) return;
     if (detailForestElement && IsSpotClear()) detailForestElement->ClearForGood();
     OfferWhenClear();
+    Log::Info("Show BANG >>{}", buyMachineButton->Owner().name);
 }
 
 bool MachinePurchase::IsSpotClear() const {
@@ -95,6 +97,7 @@ void MachinePurchase::ShowTagIfOrdersRun() {
 }
 
 void MachinePurchase::ShowBuy() {
+    Log::Info("Show Buy");
     FactorySceneUI::Instance()->newMachinePopup->ShowNewMachinePopup(*machine_);
 }
 

@@ -8,6 +8,7 @@
 #include "core/sound/sound_manager.h"
 #include "engine/anim/particles.h"
 #include "engine/anim/skeleton.h"
+#include "engine/base/log.h"
 #include "factory/factory_scene_ui.h"
 #include "factory/invitations.h"
 #include "factory/machines/factory_machine.h"
@@ -35,6 +36,8 @@ void Punch(Object& view) {
 }  // namespace
 
 void UpgradeMachinePopup::ShowUpgradeMachinePopup(FactoryMachine& machine, bool firstShow) {
+    Log::Warning("Current Level Machine -> {}", machine.currentLevel);
+    Log::Warning(">>>> Show Upgrade Machine Popup");
     LockPanning();
     currentMachine = machine;
     if (firstShow) {
@@ -73,6 +76,7 @@ void UpgradeMachinePopup::ShowFigures() {
     machineNextSpeedText->Owner().SetActive(cycle <= 1);
 
     const double output = machine.GetCurrentRevenueNonBooster();
+    Log::Warning("cOut ->{}", output);
     materialUpgradeImage->sprite = LoadSprite(MaterialIcon(machine.materialID));
     machineCurrentOutputText->SetText(FormatAmount(output));
     machineNextOutputText->SetText("+" + FormatAmount(machine.GetNextRevenueNonBooster() - output));

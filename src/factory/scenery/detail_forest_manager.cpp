@@ -1,6 +1,7 @@
 #include "factory/scenery/detail_forest_manager.h"
 
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 
 namespace brevanta {
 
@@ -9,6 +10,7 @@ void DetailForestManager::InitDetailForest() {
     for (const Handle<DetailForestElement>& piece : detailForestElements) {
         if (piece->GetStateDeitalForestElementEnum() == destructed &&
             Current<Clock>().Now() >= piece->Stat()._time) {
+            Log::Warning(">>> Index {:5} Time {}", piece->Stat()._index, piece->Stat()._time.ToString());
             piece->SetDetailForestElementStat(notdestroyed);
         }
         piece->Owner().SetActive(piece->GetStateDeitalForestElementEnum() == notdestroyed);
