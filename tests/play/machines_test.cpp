@@ -65,6 +65,12 @@ TEST_F(MachinesTest, TheFirstMachineIsBoughtTappedAndCollected) {
     EXPECT_FALSE(CameraPanning::INSTANCE()->_ISLOCKPANNING);
 }
 
+TEST_F(MachinesTest, TheSecondMachineIsNotOfferedAtTheStartWhileNoOrdersCome) {
+    save.canGenerateOrder = false;
+    Play({1});
+    EXPECT_FALSE(IsOffered(2));
+}
+
 TEST_F(MachinesTest, AnObstacleOnTheNextSpotGoesForGoodAndOthersGrowBack) {
     Play({1, 1}, 1e9);
     EXPECT_FALSE(IsOffered(3));

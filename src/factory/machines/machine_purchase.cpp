@@ -67,9 +67,8 @@ void MachinePurchase::UpdateGold() {
 
 void MachinePurchase::OfferAtStart() {
     const int id = machine_->materialID;
-    const bool isNext = id == 1 || Player().machineStorage.level[id - 2] > 0;
-    buyMachineButton->Owner().SetActive(isNext && !detailForestElement);
-    if (isNext && detailForestElement) OfferWhenClear();
+    buyMachineButton->Owner().SetActive(id == 1);
+    if (id > 1 && Player().machineStorage.level[id - 2] > 0) OfferWhenClear();
 }
 
 void MachinePurchase::UnlockBuy() {
