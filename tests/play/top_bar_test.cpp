@@ -85,6 +85,16 @@ TEST_F(TopBarTest, TheSettingsSwitchSoundAndMusicApart) {
     EXPECT_TRUE(sound.musicAudioSource->IsMuted());
 }
 
+TEST_F(TopBarTest, TheSettingsInviteToTheFanPage) {
+    Play();
+    TapAndWait("settingButton");
+    TapAndWait("fanpageButton");
+    EXPECT_TRUE(Player().rated);
+    TapAndWait("inviteFanpagePanel/Panel/closeButton");
+    TapAndWait("settingPopup/Panel/closeButton");
+    EXPECT_FALSE(IsCameraLocked());
+}
+
 TEST_F(TopBarTest, TheLoginIsOfferedFromFiveMinutesAfterTheTutorial) {
     Play();
     const auto isDue = [](std::string tutorialEnd, std::string id) {

@@ -31,7 +31,7 @@ void AddLinks(Object& panel, Invitations& invitations) {
     IconButton(links, "rateButton", "star", Tint::Purple, place, "Rate us")
         .onClick.Bind(invitations, &Invitations::Rate);
     IconButton(links, "fanpageButton", "heart", Tint::Blue, place, "Fan page")
-        .onClick.Bind(invitations, &Invitations::Fanpage);
+        .onClick.Bind(invitations, &Invitations::ShowInviteFanpagePanel);
     IconButton(links, "photosButton", "camera", Tint::Pink, place, "Photos")
         .onClick.Bind(invitations, &Invitations::Instagram);
 }
