@@ -31,12 +31,21 @@ namespace {
 
 enum SortOrder { kBackground, kGrounds, kSigns, kInterface };
 
-/// How far the map reaches beyond the screen on each side, in world units.
-constexpr Vec2 kPanReach{5.4f, 4.1f};
+// The map is shown a little small and off centre, so that the house and the first four machines fit between
+// the parts of the HUD. Its middle and its size are in world units.
+constexpr float kMapScale = 0.9f;
+constexpr Vec2 kMapMiddle{0.5f, 0};
+constexpr Vec2 kMapSize{30, 19};
+
+/// `unit` is the length of the layer's own unit in world units.
+void LayOnMap(Object& layer, float unit) {
+    layer.SetPosition(kMapMiddle);
+    layer.SetScale(unit * kMapScale);
+}
 
 void AddPanning(Object& camera) {
     CameraPanning& panning = camera.Add<CameraPanning>();
-    panning._clampCameraPos = {-kPanReach, kPanReach};
+    panning._clampCameraPos = Rect::Around(kMapMiddle, kMapSize * kMapScale - kScreenSize / kPixelsPerUnit);
     panning.isTutorialMaskShowing = [] {
         const Handle<TutorialManager> manager = TutorialManager::Instance();
         return manager && manager->IS_TUTORIAL();
@@ -54,6 +63,8 @@ FactoryStage AddStage() {
     background.Add<PrestigeBackground>();
     Object& grounds = Object::Create("Grounds").Add<Canvas>(Canvas::Mode::World, kGrounds).Owner();
     grounds.Add<GroundOrder>();
+    LayOnMap(background, 1);
+    LayOnMap(grounds, 1 / kPixelsPerUnit);
 
     Object& screen = Object::Create("FactorySceneUI").Add<Canvas>(Canvas::Mode::Camera, kInterface).Owner();
     const FactoryStage stage{screen.Add<FactorySceneUI>(),

@@ -31,12 +31,13 @@ inline constexpr kit::Place kAchievements = At(1846, 718, {112, 112});
 
 // Down the left edge.
 inline constexpr kit::Place kQuest = At(226, 196, {420, 156});
-/// For what comes and goes: offers, videos, gifts. Slots 0 to 3 are the outer column, 4 to 7 the inner.
+/// For what comes and goes: offers, videos, gifts. One column, since a second would cover machine 2.
 constexpr kit::Place SideSlot(int slot) {
-    return At(slot < 4 ? 84 : 210, static_cast<float>(340 + 130 * (slot % 4)), {104, 104});
+    return At(72, static_cast<float>(346 + 122 * slot), {104, 104});
 }
 inline constexpr int kFreeGemSlot = 1, kGiftSlot = 2, kBoostSlot = 3;
-inline constexpr kit::Place kLogin = SideSlot(7);
+inline constexpr kit::Place kLogin = SideSlot(4);
+inline constexpr int kSideSlotCount = 5;
 
 inline constexpr kit::Place kOrders = At(960, 965, {1660, 230});
 

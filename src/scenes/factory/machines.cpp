@@ -20,8 +20,8 @@ using namespace kit;
 constexpr Rect kBody{{-140, -80}, {140, 210}};
 constexpr Vec2 kMiddle{0, 90};
 constexpr Vec2 kRoof{0, 170};
-constexpr Vec2 kBubble{120, 235};
-constexpr Vec2 kLevelButton{-76, -122};
+constexpr Vec2 kBubble{120, 222};
+constexpr Vec2 kLevelButton{-76, -108};
 constexpr Vec2 kPriceTag{0, 100};
 
 AuthoredTween& AddPunch(Object& object, std::string id, Vec2 strength, float seconds) {
@@ -43,7 +43,7 @@ void AddProduction(FactoryMachine& machine, Object& signs) {
     MachineProduction& production = body.Add<MachineProduction>(machine);
     machine.production = production;
     production.coolDownBar =
-        Drive<PowerBar2>(Bar(signs, "coolDownBar", Tint::Green, {{48, -126}, {180, 38}}));
+        Drive<PowerBar2>(Bar(signs, "coolDownBar", Tint::Green, {{48, -112}, {180, 38}}));
     production.fxTap = Effect(signs, "fxTap", TapBurst(machine.materialID), kRoof);
     production.boosterFx = Hidden(Effect(signs, "boosterFx", Twinkle({260, 220}), kMiddle)).Owner();
     production.onTapped.Bind(AddPunch(machine.skeleton->Owner(), "Tap", {0.06f, -0.08f}, 0.3f),
