@@ -90,8 +90,8 @@ TEST_F(TopBarTest, TheSettingsInviteToTheFanPage) {
     TapAndWait("settingButton");
     TapAndWait("fanpageButton");
     EXPECT_TRUE(Player().rated);
+    EXPECT_TRUE(IsCameraLocked());
     TapAndWait("inviteFanpagePanel/Panel/closeButton");
-    TapAndWait("settingPopup/Panel/closeButton");
     EXPECT_FALSE(IsCameraLocked());
 }
 

@@ -25,13 +25,14 @@ Object& AddSwitch(SettingsPopup& settings, Object& panel, const std::string& sub
     return row;
 }
 
-void AddLinks(Object& panel, Invitations& invitations) {
+void AddLinks(Object& panel, SettingsPopup& settings, Invitations& invitations) {
     Object& links = Row(panel, "Links", {{0, -110}, {640, 130}}, 90);
     const Place place{.size = {124, 124}};
     IconButton(links, "rateButton", "star", Tint::Purple, place, "Rate us")
         .onClick.Bind(invitations, &Invitations::Rate);
-    IconButton(links, "fanpageButton", "heart", Tint::Blue, place, "Fan page")
-        .onClick.Bind(invitations, &Invitations::ShowInviteFanpagePanel);
+    Button& fanpage = IconButton(links, "fanpageButton", "heart", Tint::Blue, place, "Fan page");
+    fanpage.onClick.Bind(settings, &SettingsPopup::CloseSettingPopup);
+    fanpage.onClick.Bind(invitations, &Invitations::ShowInviteFanpagePanel);
     IconButton(links, "photosButton", "camera", Tint::Pink, place, "Photos")
         .onClick.Bind(invitations, &Invitations::Instagram);
 }
@@ -56,7 +57,7 @@ void AddSettings(const FactoryStage& stage) {
     settings.soundOnButton = AddSwitch(settings, panel, "sound", "Sound", true, 54, &SettingsPopup::SoundOff);
     settings.soundOffButton =
         AddSwitch(settings, panel, "sound", "Sound", false, 54, &SettingsPopup::SoundOn);
-    AddLinks(panel, *stage.controller.invitations);
+    AddLinks(panel, settings, *stage.controller.invitations);
     Label(panel, "settingVersionText", "Version " + std::string(GameVersion()), {{0, 84}, {300, 40}, kBottom},
           {28, kCenter, kSoftInk});
 
