@@ -167,26 +167,8 @@ TEST_F(MachinesTest, TheMapCanBeDraggedWhileIconsFly) {
     save.machineStorage.materials = {0, 50};
     Play({1, 1});
     TapAndWait("Machine2/Signs/Result", 0.6);
-    game->Drag("Machine1", "1000,700");
+    game->Drag("Machine1", Vec2{1000, 700});
     EXPECT_LT(CameraPanning::INSTANCE()->Owner().Position().x, -2);
-}
-
-TEST_F(MachinesTest, NoBubbleOrLevelButtonOverlapsAnotherOnAnyMap) {
-    for (save.prestigeCount = 0; save.prestigeCount <= kLastPrestige; save.prestigeCount += 3) {
-        Play({1, 1, 1, 1, 1, 1, 1, 1});
-        std::vector<const Object*> signs;
-        for (const auto& machine : FactoryManager::Instance()->factoryMachines) {
-            signs.push_back(&machine->collector->resultImage->Owner());
-            signs.push_back(&machine->purchase->upgradeButton->Owner());
-        }
-        for (const Object* a : signs) {
-            for (const Object* b : signs) {
-                EXPECT_TRUE(a == b || !a->WorldRect().Overlaps(b->WorldRect()))
-                    << a->Path() << " and " << b->Path() << " at " << save.prestigeCount;
-            }
-        }
-        Quit();
-    }
 }
 
 TEST_F(MachinesTest, TheTutorialsHintsComeAndGo) {

@@ -55,22 +55,40 @@ bool CanBePannedClear(int id) {
     return false;
 }
 
-using MapLayoutTest = FactoryTest;
-
-TEST_F(MapLayoutTest, AFullHudLeavesTheFirstMachinesClearAndTheOthersWithinReach) {
-    for (save.prestigeCount = 0; save.prestigeCount < kLastPrestige; save.prestigeCount += kPrestigesPerMap) {
-        SCOPED_TRACE(save.prestigeCount);
+/// All eight machines, on the map of the prestige count that is the parameter.
+class MapLayoutTest : public FactoryTest, public testing::WithParamInterface<int> {
+    void SetUp() override {
+        save.prestigeCount = GetParam();
         Play({1, 1, 1, 1, 1, 1, 1, 1});
-        for (const char* part : {"Walls", "Signs/_buttonUpgradeMainHouse"}) {
-            EXPECT_TRUE(IsClear(MainHouse::Instance()->Owner().Find(part))) << part;
+        ASSERT_EQ(Player().prestigeCount, GetParam());
+    }
+};
+
+TEST_P(MapLayoutTest, AFullHudLeavesTheFirstMachinesClearAndTheOthersWithinReach) {
+    for (const char* part : {"Walls", "Signs/_buttonUpgradeMainHouse"}) {
+        EXPECT_TRUE(IsClear(MainHouse::Instance()->Owner().Find(part))) << part;
+    }
+    for (int id = 1; id <= 4; ++id) {
+        for (const Object* control : ControlsOf(id)) EXPECT_TRUE(IsClear(control)) << control->Path();
+    }
+    for (int id = 5; id <= kMaterialCount; ++id) EXPECT_TRUE(CanBePannedClear(id)) << id;
+}
+
+TEST_P(MapLayoutTest, NoBubbleOrLevelButtonOverlapsAnother) {
+    std::vector<const Object*> signs;
+    for (const auto& machine : FactoryManager::Instance()->factoryMachines) {
+        signs.push_back(&machine->collector->resultImage->Owner());
+        signs.push_back(&machine->purchase->upgradeButton->Owner());
+    }
+    for (const Object* a : signs) {
+        for (const Object* b : signs) {
+            EXPECT_TRUE(a == b || !a->WorldRect().Overlaps(b->WorldRect()))
+                << a->Path() << " and " << b->Path();
         }
-        for (int id = 1; id <= 4; ++id) {
-            for (const Object* control : ControlsOf(id)) EXPECT_TRUE(IsClear(control)) << control->Path();
-        }
-        for (int id = 5; id <= kMaterialCount; ++id) EXPECT_TRUE(CanBePannedClear(id)) << id;
-        Quit();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryMap, MapLayoutTest, testing::Values(0, kPrestigesPerMap, 2 * kPrestigesPerMap));
 
 }  // namespace
 }  // namespace brevanta
