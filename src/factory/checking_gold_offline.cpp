@@ -19,6 +19,7 @@
 #include "platform/preferences.h"
 #include "shop/boosters.h"
 #include "shop/my_money.h"
+#include "shop/offers/membership.h"
 #include "tutorial/tutorial.h"
 #include "ui/duration_text.h"
 #include "ui/flying_icon.h"
@@ -178,6 +179,7 @@ void CheckingGoldOffline::PayOffer(int multiple) {
     PayMachines(&MachineProduction::AddOfflineTime, multiple * *std::exchange(offered_, std::nullopt));
     offLineGoldPopup->SetActive(false);
     ClearStamp();
+    if (const Handle<MembershipPanel> membership = MembershipPanel::Instance()) membership->OfferIfDue();
 }
 
 void CheckingGoldOffline::ShowCongratulation(int multiple) {

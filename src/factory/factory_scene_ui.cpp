@@ -10,6 +10,7 @@
 #include "orders/order_panel.h"
 #include "shop/achievements.h"
 #include "shop/booster_ticker.h"
+#include "shop/offers/offer_ladder.h"
 #include "shop/quest_panel.h"
 #include "shop/rewards/free_gems.h"
 #include "shop/rewards/gift_offer.h"
@@ -43,6 +44,7 @@ void FactorySceneUI::OnStart() {
     questPanel->Resume();
     visitors->StartUp();
     prestigeRewardPopup->CheckPrestige();
+    offerLadder->Start();
 }
 
 void FactorySceneUI::HideAllPopup() {

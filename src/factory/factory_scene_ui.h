@@ -17,6 +17,7 @@ class MainHousePopups;
 class NewMachinePopup;
 class NewMaterialPanel;
 class OrderPanel;
+class OfferLadder;
 class PrestigeRewardPopup;
 class QuestPanel;
 class SettingsPopup;
@@ -70,6 +71,7 @@ public:
     Handle<QuestPanel> questPanel;
     Handle<BoosterTicker> boosterTicker;
     Handle<ShopPopup> shopPopup;
+    Handle<OfferLadder> offerLadder;
 
     Handle<Object> confirmShopPanel;
     /// The player asks for the shop's gems: by the plus beside the gems, or from `confirmShopPanel`.

@@ -21,6 +21,8 @@ public:
 
     /// Brings the prices up to date, and what is on sale.
     void Refresh();
+    /// Greys what can be bought only once, and has been.
+    void ShowOwnership();
 
     void BeginVisit();
     void EndVisit();
@@ -68,7 +70,6 @@ private:
     void OnCreate() override;
 
     void StartPurchase(const char* productId, TRACKINGEVENTS event);
-    void ShowOwnership();
     void PayFreeGems();
     void ShowGain(int gems);
 

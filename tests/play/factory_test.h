@@ -19,8 +19,8 @@ protected:
     FactoryTest() {
         save.tutorialStep = 1000;
         save.canGenerateOrder = true;
-        // No level-up comes between.
-        save.level = 1000;
+        // No level-up and no offer comes between.
+        save.level = save.offerCount = 1000;
     }
 
     void Play(PerMaterial<int> levels = {}, double coins = 0) {

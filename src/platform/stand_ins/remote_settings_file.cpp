@@ -14,7 +14,8 @@ RemoteSettingsFile::RemoteSettingsFile(const std::filesystem::path& file) {
 
 template <class T>
 T RemoteSettingsFile::Get(std::string_view key, T (Table::*read)() const, T fallback) const {
-    const std::optional<Table> value = values_ ? values_->Find(key) : std::nullopt;
+    std::optional<Table> value = values_ ? values_->Find(key) : std::nullopt;
+    if (!value) value = defaults_.Find(key);
     try {
         if (value) return std::invoke(read, *value);
     } catch (const AssetError& error) {

@@ -9,7 +9,7 @@
 namespace brevanta {
 
 /// Remote settings from a JSON object in a file, read once at launch. A value of the wrong type counts as
-/// missing.
+/// missing, and what the file does not name is taken from the defaults in data/remote_settings.json.
 class RemoteSettingsFile final : public RemoteSettings {
 public:
     explicit RemoteSettingsFile(const std::filesystem::path& file);
@@ -22,6 +22,7 @@ private:
     template <class T>
     T Get(std::string_view key, T (Table::*read)() const, T fallback) const;
 
+    Table defaults_ = Table::Load("data/remote_settings.json");
     std::optional<Table> values_;
 };
 

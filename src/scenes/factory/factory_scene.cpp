@@ -12,6 +12,7 @@
 #include "scenes/factory/level_up_screen.h"
 #include "scenes/factory/machine_screens.h"
 #include "scenes/factory/main_house_screens.h"
+#include "scenes/factory/offer_screens.h"
 #include "scenes/factory/offline_screens.h"
 #include "scenes/factory/order_map_screen.h"
 #include "scenes/factory/order_panel_screen.h"
@@ -103,6 +104,9 @@ void Build() {
     AddLevelUpPopup(stage);
     AddInvitations(stage);
     AddSettings(stage);
+    AddOfferLadder(stage);
+    AddMembership(stage);
+    AddPromoCodes(stage);
     AddOnline(stage);
 }
 

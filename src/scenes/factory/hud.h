@@ -35,7 +35,7 @@ inline constexpr kit::Place kQuest = At(226, 196, {420, 156});
 constexpr kit::Place SideSlot(int slot) {
     return At(72, static_cast<float>(346 + 122 * slot), {104, 104});
 }
-inline constexpr int kFreeGemSlot = 1, kGiftSlot = 2, kBoostSlot = 3;
+inline constexpr int kPackSlot = 0, kFreeGemSlot = 1, kGiftSlot = 2, kBoostSlot = 3;
 inline constexpr kit::Place kLogin = SideSlot(4);
 inline constexpr int kSideSlotCount = 5;
 

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "core/record/player_data.h"
+#include "shop/offers/pack_popups.h"
+
+namespace brevanta {
+
+/// Whether what the player has bought so far rules out this rung, counted from 1.
+[[nodiscard]] bool IsRungSkipped(int rung, const std::array<bool, kOfferCount>& offerBought);
+
+/// The timed offers that follow the tutorial, one at a time: a booster for gems, then the three variants of
+/// the starter pack and the three of the special pack. Each pack has its button on the screen for two hours.
+/// All of its state is in the record, so it goes on across restarts.
+class OfferLadder : public SingleInstance<OfferLadder> {
+public:
+    static constexpr const char* kOfferedBooster = "Booster_4.3";
+    static constexpr int kBoosterOfferGems = 50;
+
+    /// The button of a pack's three rungs.
+    struct PackButton {
+        Handle<Object> button;
+        Handle<Text> countdown;
+        std::array<Handle<Object>, kOfferVariants> looks;
+        RoutineId counting;
+    };
+
+    /// A step of the scene's start-up.
+    void Start() { RestartRoutine(waiting_, WaitForNextOffer()); }
+    /// The first rung, if it is due. It is taken only when its popup can be shown.
+    void CheckBoosterOffer();
+    void BuyBoosterOffer();
+    void CloseBoosterOffer() { boosterOfferPopup->SetActive(false); }
+
+    void ShowStarterPackPopup();
+    void ShowSpecialPackPopup() { ShowSpecialPackPopupAnyway(false); }
+    // These open the variant whose window is open; with `force`, a discount when there is none.
+    void ShowStarterPackPopupAnyway(bool force);
+    void ShowSpecialPackPopupAnyway(bool force);
+    /// For a player who is short of gems and keeps looking at the bank: every third call brings up the
+    /// starter pack.
+    void CheckForceShowStarterPackPopup();
+
+    void StopStarterPack() { Stop(starter); }
+    void StopSpecialPack() { Stop(special); }
+
+    Handle<Object> boosterOfferPopup;
+    PackButton starter, special;
+    Handle<StarterPackPopup> starterPack1Popup;
+    Handle<SpecialOfferPopup> specialOfferPopup;
+
+private:
+    enum class Line { Starter, Special };
+
+    /// The end of a variant's time on the screen.
+    static std::string& Window(Line line, int variant);
+    /// The variant that is on offer. Windows that have ended are cleared on the way.
+    static std::optional<int> OpenVariant(Line line);
+
+    Routine WaitForNextOffer();
+    /// False when the ladder has no more rungs.
+    bool Advance();
+    void ShowButton(Line line);
+    Routine CountingHideButton(Line line, int variant);
+    void Stop(PackButton& pack);
+    PackButton& ButtonOf(Line line) { return line == Line::Starter ? starter : special; }
+
+    RoutineId waiting_;
+};
+
+}  // namespace brevanta
