@@ -59,7 +59,7 @@ struct Atlas {
     /// What the game shows at a pixel of the drawing.
     Color Shown(const std::string& name, double x, double y) const {
         const json& sprite = (*this)[name];
-        const double scale = description["scale"];
+        const double scale = sprite.value("scale", description["scale"]);
         x = (x - sprite["offset"][0].get<double>()) * scale;
         y = (y - sprite["offset"][1].get<double>()) * scale;
         const bool inside = x >= 0 && y >= 0 && x < sprite["rect"][2] && y < sprite["rect"][3];
@@ -135,6 +135,23 @@ TEST_F(BakeTest, CutsPartsThatMayBorrowFromEachOtherAndKeepsTheWholeApart) {
     EXPECT_EQ(atlas.Shown("saw", 5, 5), kRed);
     EXPECT_EQ(atlas["saw#blade"]["page"], atlas["saw#table"]["page"]);
     EXPECT_NE(atlas["saw#blade"]["page"], atlas["saw"]["page"]);
+}
+
+TEST_F(BakeTest, DrawingsThatMatchAPatternGetAScaleOrAPageOfTheirOwn) {
+    for (const char* name : {"icon/coin", "panel", "house_1", "house_2"}) {
+        Put(fmt::format("art/a/{}.svg", name), Flat(20, 20, "#f00"));
+    }
+    Put("art/a/atlas.json", R"({"scales": {"icon/*": 2}, "apart": ["house_*"]})");
+    const Atlas atlas = BakedAtlas();
+
+    EXPECT_EQ(atlas["icon/coin"]["rect"][2], 40);
+    EXPECT_EQ(atlas["panel"]["rect"][2], 20);
+    EXPECT_EQ(atlas.Shown("icon/coin", 19.5, 19.5), kRed);
+    EXPECT_EQ(atlas.Shown("icon/coin", 20, 20), kClear);
+    EXPECT_EQ(atlas.pages.size(), 4u);
+
+    Put("art/a/atlas.json", R"({"apart": ["huose_*"]})");
+    EXPECT_THAT(Bake(options).errors, ElementsAre(HasSubstr("apart: no drawing matches")));
 }
 
 TEST_F(BakeTest, DerivesSpritesWithTheLayersTheyAskFor) {

@@ -1,6 +1,9 @@
 #include "baker/atlas.h"
 
+#include <bit>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -25,8 +28,8 @@ struct Cutout {
     int x = 0, y = 0;
 };
 
-Cutout Cut(const Sprite& sprite, double scale) {
-    Image image = sprite.drawing->Render(sprite.view, scale);
+Cutout Cut(const Sprite& sprite) {
+    Image image = sprite.drawing->Render(sprite.view, sprite.scale);
     if (sprite.HasBorder()) return {std::move(image)};
     const Rect visible = image.VisibleRect(kTrimMargin);
     return {image.Cropped(visible), visible.x, visible.y};
@@ -36,17 +39,32 @@ int CellSide(int texels) {
     return (texels + kPadding - 1) / kPadding * kPadding + 2 * kPadding;
 }
 
-/// The game loads a page when it first shows something on it, and seldom shows a cut-out drawing whole: the
-/// wholes are kept apart.
+/// Sprites share pages only within a group. The game loads a page when it first shows something on it, and
+/// seldom shows a cut-out drawing whole, so the wholes are not with their parts.
+using Group = std::tuple<bool, double, std::string>;
+
+Group GroupOf(const Sprite& sprite) {
+    return {sprite.HasParts(), sprite.scale,
+            sprite.isApart ? sprite.name.substr(0, sprite.name.find('#')) : ""};
+}
+
+/// A software driver compiles its shaders anew for a texture with a side that is a power of two.
+int PageSide(int least) {
+    return std::has_single_bit(static_cast<unsigned>(least)) ? least + kPadding : least;
+}
+
 std::vector<PageLayout> LayOut(const std::vector<Sprite>& sprites, const std::vector<Cutout>& cutouts) {
-    std::vector<Cell> common, wholes;
+    std::map<Group, std::vector<Cell>> groups;
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         const Image& image = cutouts[i].image;
-        (sprites[i].HasParts() ? wholes : common)
-            .push_back({i, {0, 0, CellSide(image.width), CellSide(image.height)}});
+        groups[GroupOf(sprites[i])].push_back({i, {0, 0, CellSide(image.width), CellSide(image.height)}});
     }
-    std::vector<PageLayout> pages = PackPages(common);
-    for (PageLayout& page : PackPages(wholes)) pages.push_back(std::move(page));
+    std::vector<PageLayout> pages;
+    for (const auto& [group, cells] : groups) {
+        for (const PageLayout& page : PackPages(cells)) {
+            pages.push_back({PageSide(page.width), PageSide(page.height), page.cells});
+        }
+    }
     return pages;
 }
 
@@ -69,12 +87,13 @@ Json Numbers(const std::array<double, Count>& values) {
     return list;
 }
 
-Json Describe(const Sprite& sprite, const Cutout& cutout, std::size_t page, Rect cell, double scale) {
+Json Describe(const Sprite& sprite, const Cutout& cutout, std::size_t page, Rect cell, double atlasScale) {
     Json entry = {{"page", page},
                   {"rect", {cell.x + kPadding, cell.y + kPadding, cutout.image.width, cutout.image.height}},
                   {"size", Numbers(sprite.drawing->Size())},
-                  {"offset", Numbers(Point{cutout.x / scale, cutout.y / scale})},
+                  {"offset", Numbers(Point{cutout.x / sprite.scale, cutout.y / sprite.scale})},
                   {"pivot", Numbers(sprite.pivot)}};
+    if (sprite.scale != atlasScale) entry["scale"] = Number(sprite.scale);
     if (sprite.HasBorder()) entry["border"] = Numbers(*sprite.drawing->StretchBorder());
     if (cutout.image.IsOpaque()) entry["opaque"] = true;
     if (sprite.HasParts()) {
@@ -88,7 +107,7 @@ Json Describe(const Sprite& sprite, const Cutout& cutout, std::size_t page, Rect
 std::vector<Output> BakeAtlas(const AtlasSource& source, Workers& workers) {
     const std::vector<Sprite> sprites = source.LoadSprites();
     std::vector<Cutout> cutouts(sprites.size());
-    workers.ForEach(sprites.size(), [&](std::size_t i) { cutouts[i] = Cut(sprites[i], source.scale); });
+    workers.ForEach(sprites.size(), [&](std::size_t i) { cutouts[i] = Cut(sprites[i]); });
     const std::vector<PageLayout> pages = LayOut(sprites, cutouts);
 
     Json description = {

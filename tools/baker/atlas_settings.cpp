@@ -1,5 +1,7 @@
 #include "baker/atlas_settings.h"
 
+#include <fnmatch.h>
+
 #include <algorithm>
 
 #include <fmt/core.h>
@@ -39,6 +41,18 @@ struct Setting {
         return value;
     }
 
+    std::vector<std::string> Texts() const {
+        Require(value.is_array(), "must be a list");
+        std::vector<std::string> texts;
+        for (const json& item : value) texts.push_back(Setting{item, file, place}.Text());
+        return texts;
+    }
+
+    double Scale() const {
+        Require(value.is_number() && value > 0, "must be a number above 0");
+        return value;
+    }
+
     Color AsColor() const {
         const auto color = ParseColor(Text());
         Require(color.has_value(), "must be a colour, as #rrggbb");
@@ -65,12 +79,19 @@ AtlasSource::Entry ReadDerivedSprite(const Setting& sprite, const Path& artFolde
     AtlasSource::Entry entry{artFolder / sprite["source"].Text()};
     sprite["source"].Require(std::filesystem::is_regular_file(entry.file), "there is no such drawing");
     if (sprite.value.contains("layers")) {
-        const Setting layers = sprite["layers"];
-        layers.Require(layers.value.is_array(), "must be a list");
-        for (const json& layer : layers.value)
-            entry.layers.insert(Setting{layer, layers.file, layers.place}.Text());
+        for (const std::string& layer : sprite["layers"].Texts()) entry.layers.insert(layer);
     }
     return entry;
+}
+
+std::vector<AtlasSource::Entry*> Matching(AtlasSource& atlas, const std::string& pattern,
+                                          const Setting& list) {
+    std::vector<AtlasSource::Entry*> found;
+    for (auto& [name, entry] : atlas.entries) {
+        if (fnmatch(pattern.c_str(), name.c_str(), 0) == 0) found.push_back(&entry);
+    }
+    list.Require(!found.empty(), fmt::format("no drawing matches \"{}\"", pattern));
+    return found;
 }
 
 Palette ReadPalette(const Setting& materials) {
@@ -93,18 +114,25 @@ void ReadAtlasSettings(AtlasSource& atlas) {
     const Path file = atlas.SettingsFile();
     const json document = Parse(file);
     const Setting root{document, file};
-    root.AllowOnly({"scale", "sprites", "palettes"});
+    root.AllowOnly({"scale", "scales", "apart", "sprites", "palettes"});
 
-    if (document.contains("scale")) {
-        const Setting scale = root["scale"];
-        scale.Require(scale.value.is_number() && scale.value > 0, "must be a number above 0");
-        atlas.scale = scale.value;
-    }
+    if (document.contains("scale")) atlas.scale = root["scale"].Scale();
     if (document.contains("sprites")) {
         for (const std::string& name : root["sprites"].Keys()) {
             const Setting sprite = root["sprites"][name];
             sprite.Require(!atlas.entries.contains(name), "the atlas already has a drawing of this name");
             atlas.entries[name] = ReadDerivedSprite(sprite, atlas.folder.parent_path());
+        }
+    }
+    if (document.contains("scales")) {
+        const Setting scales = root["scales"];
+        for (const std::string& pattern : scales.Keys()) {
+            for (auto* entry : Matching(atlas, pattern, scales)) entry->scale = scales[pattern].Scale();
+        }
+    }
+    if (document.contains("apart")) {
+        for (const std::string& pattern : root["apart"].Texts()) {
+            for (auto* entry : Matching(atlas, pattern, root["apart"])) entry->isApart = true;
         }
     }
     if (document.contains("palettes")) {

@@ -4,7 +4,8 @@
 
 namespace brevanta::baker {
 
-/// Adds what its atlas.json says to an atlas: the scale, derived sprites and palettes. Throws SourceError.
+/// Adds what its atlas.json says to an atlas: scales, pages, derived sprites and palettes. Throws
+/// SourceError.
 void ReadAtlasSettings(AtlasSource& atlas);
 
 }  // namespace brevanta::baker

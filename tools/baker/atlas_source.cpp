@@ -67,14 +67,17 @@ std::vector<Sprite> AtlasSource::LoadSprites() const {
                                                           spriteName, entry.file.filename().string(), layer));
         }
 
+        Sprite sprite{spriteName,   drawing, {entry.layers}, drawing->Pivot(), entry.scale.value_or(scale),
+                      entry.isApart};
         const auto colors = [&](const auto& palette) { return drawing->IsColoredBy(palette.second); };
         if (std::ranges::none_of(palettes, colors)) {
-            AddWithParts(sprites, {spriteName, drawing, {entry.layers}, drawing->Pivot()});
+            AddWithParts(sprites, sprite);
             continue;
         }
         for (const auto& [postfix, palette] : palettes) {
-            AddWithParts(sprites,
-                         {spriteName + postfix, drawing, {entry.layers, "", palette}, drawing->Pivot()});
+            sprite.name = spriteName + postfix;
+            sprite.view = {entry.layers, "", palette};
+            AddWithParts(sprites, sprite);
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ struct Sprite {
     std::shared_ptr<const Drawing> drawing;
     View view;
     Point pivot{};
+    /// Texels to a pixel.
+    double scale = 1;
+    /// Whether its drawing has pages of its own.
+    bool isApart = false;
 
     [[nodiscard]] bool IsPart() const { return !view.part.empty(); }
     [[nodiscard]] bool HasParts() const { return !IsPart() && !drawing->Parts().empty(); }
@@ -30,6 +35,9 @@ struct AtlasSource {
     struct Entry {
         Path file;
         std::set<std::string> layers;
+        /// In place of the atlas's.
+        std::optional<double> scale;
+        bool isApart = false;
     };
 
     /// The atlases in the art folder, sorted by name. Throws SourceError.

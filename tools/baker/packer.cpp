@@ -7,7 +7,8 @@
 namespace brevanta::baker {
 namespace {
 
-constexpr int kPageSide = 2048;
+/// A little short of 2048, which leaves room to avoid a side that is a power of two.
+constexpr int kPageSide = 2044;
 constexpr int kWidthStep = 32;
 
 struct Attempt {

@@ -31,6 +31,7 @@ std::shared_ptr<AtlasPage> ReadPage(const Table& entry) {
 
 /// The index measures from the top left, and a sprite from the lower left.
 Sprite ReadSprite(const std::string& name, const Table& entry, std::shared_ptr<Texture> page, float scale) {
+    if (const auto ownScale = entry.Find("scale")) scale = ownScale->Float();
     const Vec2 pageSize = page->Size();
     const Vec2 size = entry["size"].Point();
     const Vec2 pivot = entry["pivot"].Point();

@@ -118,9 +118,6 @@ Object& SignsOf(Object& thing) {
 
 SceneDefinition FactoryScene() {
     SceneDefinition scene{Build};
-    for (const char* atlas : {"factory", "machines"}) {
-        scene.preparations.emplace_back([atlas] { Current<Atlases>().Prefetch(atlas); });
-    }
     scene.preparations.emplace_back([] { Current<Atlases>().Prefetch(PrestigeBackground::AtlasName()); });
     return scene;
 }
