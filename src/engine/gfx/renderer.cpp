@@ -4,6 +4,8 @@
 
 #include "engine/gfx/atlas.h"
 #include "engine/gfx/gl/device.h"
+#include "engine/gfx/page_budget.h"
+#include "engine/gfx/rehearsal.h"
 #include "engine/gfx/texture.h"
 
 namespace brevanta {
@@ -23,11 +25,14 @@ void Renderer::Prepare() {
 void Renderer::Present(int windowWidth, int windowHeight) {
     if (windowWidth <= 0 || windowHeight <= 0) return;
     Current<Atlases>().AllowPrefetching();
+    Current<Rehearsal>().Step();
+    Current<PageBudget>().MakeRoomFor(frame_);
     Current<GlDevice>().Draw(frame_, {.area = Letterbox(Vec2(windowWidth, windowHeight))});
 }
 
 Bitmap Renderer::Capture() {
     Prepare();
+    Current<PageBudget>().MakeRoomFor(frame_);
     Texture picture(kScreenSize, Texture::Format::Target);
     Current<GlDevice>().Draw(frame_, {.texture = &picture});
     return Current<GlDevice>().Read(picture);

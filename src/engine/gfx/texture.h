@@ -23,7 +23,8 @@ public:
         DistanceField,
     };
 
-    /// Takes a block of texels, rows packed, that begins at `corner`.
+    /// Takes a block of texels, rows packed, that begins at `corner`. A block of a picture begins at
+    /// multiples of four.
     using Writer = std::function<void(glm::ivec2 corner, glm::ivec2 size, const std::uint8_t* texels)>;
 
     Texture(glm::ivec2 size, Format format) : size_(size), format_(format) {}
@@ -33,6 +34,8 @@ public:
 
     [[nodiscard]] glm::ivec2 Size() const { return size_; }
     [[nodiscard]] Format GetFormat() const { return format_; }
+    /// The full size and its halvings.
+    [[nodiscard]] int Levels() const;
     /// Whether the driver holds it.
     [[nodiscard]] bool IsUploaded() const { return uploaded_ != nullptr; }
 

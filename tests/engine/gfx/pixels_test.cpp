@@ -5,6 +5,7 @@
 #include "engine/gfx/line_renderer.h"
 #include "engine/gfx/material.h"
 #include "engine/gfx/mesh_renderer.h"
+#include "engine/gfx/page_budget.h"
 #include "engine/gfx/render_target.h"
 #include "engine/gfx/shader.h"
 #include "engine/gfx/texture.h"
@@ -226,6 +227,29 @@ TEST_F(PixelsTest, APageIsFreedWhenNoSpriteOfItIsHeldAndComesBack) {
     atlases.AllowPrefetching();
     image.sprite = LoadSprite("kit/icon/coin");
     EXPECT_TRUE(Current<Renderer>().Capture() == before);
+}
+
+TEST_F(PixelsTest, PagesBeyondTheBudgetGoLongestUnseenFirstButNeverWhileShown) {
+    // Room for two rooms' walls, but not for three, and not for one background.
+    brevanta::Run::Provide(std::make_unique<PageBudget>(16 << 20));
+    Image& image = Place(screen, {{0, 0}, {400, 200}}).Add<Image>();
+    const auto show = [&image](const char* sprite) {
+        image.sprite = LoadSprite(sprite);
+        return Current<Renderer>().Capture();
+    };
+    const auto isHeld = [](const char* sprite) { return LoadSprite(sprite)->texture->IsUploaded(); };
+
+    show("Walls1/walls");
+    const Bitmap second = show("Walls2/walls");
+    show("Walls1/walls");
+    show("Walls3/walls");
+    EXPECT_TRUE(isHeld("Walls1/walls"));
+    EXPECT_FALSE(isHeld("Walls2/walls"));
+
+    show("background1/background");
+    EXPECT_TRUE(isHeld("background1/background"));
+    EXPECT_FALSE(isHeld("Walls1/walls") || isHeld("Walls3/walls"));
+    EXPECT_TRUE(show("Walls2/walls") == second);
 }
 
 TEST_F(PixelsTest, ALetterIsCentredSharpAndOutlinedAtAnyScale) {

@@ -1,5 +1,6 @@
 #include "engine/gfx/gl/device.h"
 
+#include <algorithm>
 #include <set>
 
 #include <GLES3/gl3.h>
@@ -22,6 +23,20 @@ void SetBox(PFNGLSCISSORPROC set, const Rect& rect) {
     const glm::ivec2 corner = glm::round(rect.min);
     const glm::ivec2 size = glm::max(glm::ivec2(glm::round(rect.max)) - corner, 0);
     set(corner.x, corner.y, size.x, size.y);
+}
+
+bool IsField(const std::shared_ptr<Texture>& texture) {
+    return texture->GetFormat() == Texture::Format::DistanceField;
+}
+
+/// Which of a batch's textures goes to each unit. Letters come first, so that few programs serve all batches.
+glm::ivec4 SourcesOf(const Batch& batch) {
+    glm::ivec4 sources{0, 1, 2, 3};
+    if (batch.shader) return sources;
+    for (int unit = 0, i = 0; i < batch.textureCount; ++i) {
+        if (IsField(batch.textures[i])) std::swap(sources[unit++], sources[i]);
+    }
+    return sources;
 }
 
 }  // namespace
@@ -72,6 +87,11 @@ Bitmap GlDevice::Read(Texture& target) {
     return picture;
 }
 
+void GlDevice::Finish() {
+    context_.MakeCurrent();
+    glFinish();
+}
+
 void GlDevice::BindFramebuffer(Texture* target) {
     glBindFramebuffer(GL_FRAMEBUFFER, target ? textures_.Bind(target).framebuffer : 0);
 }
@@ -91,16 +111,17 @@ void GlDevice::DrawPass(const DrawList& list, const Pass& pass, const Rect& area
     for (int index = pass.firstBatch; const Batch& batch : list.BatchesOf(pass)) {
         (batch.isOpaque ? glDisable : glEnable)(GL_BLEND);
         BindTextures(batch);
-        ProgramFor(batch).Use({screenSize, scale.y, pass.worldToScreen}, batch.vectors);
+        ProgramFor(batch).Use({screenSize, scale.y, pass.worldToScreen}, SourcesOf(batch), batch.vectors);
         quads_.DrawBatch(index++);
     }
     glDisable(GL_SCISSOR_TEST);
 }
 
 void GlDevice::BindTextures(const Batch& batch) {
+    const glm::ivec4 sources = SourcesOf(batch);
     for (int unit = 0; unit < batch.textureCount; ++unit) {
         glActiveTexture(GL_TEXTURE0 + unit);
-        textures_.Bind(batch.textures[unit].get());
+        textures_.Bind(batch.textures[sources[unit]].get());
     }
 }
 
@@ -110,10 +131,8 @@ const GlProgram& GlDevice::ProgramFor(const Batch& batch) {
         if (found != materialPrograms_.end()) return found->second;
         return materialPrograms_.try_emplace(batch.shader, MaterialSource(*batch.shader)).first->second;
     }
-    std::string kinds;
-    for (int i = 0; i < batch.textureCount; ++i) {
-        kinds += batch.textures[i]->GetFormat() == Texture::Format::DistanceField ? 'f' : 'p';
-    }
+    const auto fields = std::ranges::count_if(std::span(batch.textures).first(batch.textureCount), IsField);
+    const std::string kinds = std::string(fields, 'f') + std::string(batch.textureCount - fields, 'p');
     const auto found = ordinaryPrograms_.find(kinds);
     if (found != ordinaryPrograms_.end()) return found->second;
     return ordinaryPrograms_.try_emplace(kinds, OrdinarySource(kinds)).first->second;

@@ -34,6 +34,8 @@ public:
     /// Draws those, and then the others onto black.
     void Draw(const DrawList& list, const Surface& screen);
     Bitmap Read(Texture& target);
+    /// Returns when the driver has drawn all that it was given.
+    void Finish();
 
 private:
     /// Null for the default one.

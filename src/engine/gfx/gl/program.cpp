@@ -52,6 +52,7 @@ GlProgram::GlProgram(const ShaderSource& source)
       screenSize_(glGetUniformLocation(name_, "screenSize")),
       sharpnessScale_(glGetUniformLocation(name_, "sharpnessScale")),
       worldToScreen_(glGetUniformLocation(name_, "worldToScreen")),
+      sources_(glGetUniformLocation(name_, "sources")),
       vectors_(glGetUniformLocation(name_, "vectors")) {
     glUseProgram(name_);
     for (int unit = 0; unit < Batch::kMostTextures; ++unit) {
@@ -63,12 +64,13 @@ GlProgram::~GlProgram() {
     glDeleteProgram(name_);
 }
 
-void GlProgram::Use(const View& view, std::span<const Vec4> vectors) const {
+void GlProgram::Use(const View& view, Vec4 sources, std::span<const Vec4> vectors) const {
     const Affine& map = view.worldToScreen;
     glUseProgram(name_);
     glUniform2f(screenSize_, view.screenSize.x, view.screenSize.y);
     glUniform1f(sharpnessScale_, view.pixelScale / Ink::kSharpnessSteps);
     glUniform4f(worldToScreen_, map.origin.x, map.origin.y, map.x.x, map.y.y);
+    glUniform4fv(sources_, 1, &sources.x);
     if (!vectors.empty()) glUniform4fv(vectors_, static_cast<GLsizei>(vectors.size()), &vectors.front().x);
 }
 

@@ -23,13 +23,15 @@ public:
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
-    void Use(const View& view, std::span<const Vec4> vectors) const;
+    /// `sources` tells, for each texture unit, which of the batch's textures it holds.
+    void Use(const View& view, Vec4 sources, std::span<const Vec4> vectors) const;
 
 private:
     unsigned name_;
     int screenSize_;
     int sharpnessScale_;
     int worldToScreen_;
+    int sources_;
     int vectors_;
 };
 

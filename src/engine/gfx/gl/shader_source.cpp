@@ -125,11 +125,12 @@ ShaderSource OrdinarySource(std::string_view textures) {
         const char* reading = textures[i] == 'f'
                                   ? "vec4(clamp(texture(texture{}, textureUv).r * ink.y + ink.z, 0.0, 1.0))"
                                   : "texture(texture{}, textureUv, kLevelBias)";
-        body += fmt::format("other = {};\ntexel = ink.x == {}.0 ? other : texel;\n",
+        body += fmt::format("other = {};\ntexel = ink.x == sources[{}] ? other : texel;\n",
                             fmt::format(fmt::runtime(reading), i), i);
     }
     return {"The ordinary shader", fmt::format("{}{}{}", kPreamble, kVertexInputs, kOrdinaryVertex),
-            fmt::format("{}{}flat in vec3 ink;\nvoid main() {{\n{}fragmentColor = texel * tint;\n}}\n",
+            fmt::format("{}{}uniform vec4 sources;\nflat in vec3 ink;\nvoid main() {{\n{}fragmentColor = "
+                        "texel * tint;\n}}\n",
                         kPreamble, kFragmentInputs, body)};
 }
 

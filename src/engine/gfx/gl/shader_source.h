@@ -16,7 +16,7 @@ struct ShaderSource {
 };
 
 /// The ordinary shader, with no more in it than a batch needs. `textures` has a letter for each of the
-/// batch's textures: 'p' for a picture and 'f' for a distance field.
+/// texture units: 'p' for a picture and 'f' for a distance field.
 ShaderSource OrdinarySource(std::string_view textures);
 
 /// A material's shader with the engine's code around it.

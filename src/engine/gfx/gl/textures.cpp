@@ -1,7 +1,7 @@
 #include "engine/gfx/gl/textures.h"
 
 #include <algorithm>
-#include <bit>
+#include <array>
 
 #include <GLES3/gl3.h>
 
@@ -11,13 +11,24 @@
 namespace brevanta {
 namespace {
 
-/// The full size and two halvings, which is as far as the bleed around the sprites of an atlas goes.
-constexpr int kLevels = 3;
-
-int LevelsOf(const Texture& texture) {
-    if (texture.GetFormat() != Texture::Format::Picture) return 1;
-    const auto longest = static_cast<unsigned>(std::max(texture.Size().x, texture.Size().y));
-    return std::min<int>(kLevels, std::bit_width(longest));
+/// Each texel is the mean of four. A software driver would first compile a shader for this.
+std::vector<std::uint8_t> Halved(const std::uint8_t* texels, glm::ivec2 size) {
+    constexpr int kStep = Bitmap::kChannels;
+    const glm::ivec2 half = size / 2;
+    std::vector<std::uint8_t> halved(half.x * half.y * kStep);
+    std::uint8_t* out = halved.data();
+    for (int y = 0; y < half.y; ++y) {
+        const std::uint8_t* upper = texels + 2 * y * size.x * kStep;
+        const std::uint8_t* lower = upper + size.x * kStep;
+        for (int x = 0; x < half.x; ++x, upper += 2 * kStep, lower += 2 * kStep) {
+            std::array<std::uint8_t, kStep> mean;
+            for (int i = 0; i < kStep; ++i) {
+                mean[i] = (upper[i] + upper[i + kStep] + lower[i] + lower[i + kStep] + 2) / 4;
+            }
+            out = std::ranges::copy(mean, out).out;
+        }
+    }
+    return halved;
 }
 
 void Delete(const GlTexture& copy) {
@@ -55,7 +66,7 @@ void GlTextures::Sweep() {
 
 std::shared_ptr<GlTexture> GlTextures::Create(const Texture& texture) {
     const auto copy = std::make_shared<GlTexture>();
-    const int levels = LevelsOf(texture);
+    const int levels = texture.Levels();
     const bool isField = texture.GetFormat() == Texture::Format::DistanceField;
     glGenTextures(1, &copy->name);
     glBindTexture(GL_TEXTURE_2D, copy->name);
@@ -78,11 +89,20 @@ std::shared_ptr<GlTexture> GlTextures::Create(const Texture& texture) {
 void GlTextures::Fill(Texture& texture) {
     const GLenum format = texture.GetFormat() == Texture::Format::DistanceField ? GL_RED : GL_RGBA;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    texture.Write([format](glm::ivec2 corner, glm::ivec2 size, const std::uint8_t* texels) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, format, GL_UNSIGNED_BYTE,
-                        texels);
-    });
-    if (LevelsOf(texture) > 1) glGenerateMipmap(GL_TEXTURE_2D);
+    texture.Write(
+        [format, levels = texture.Levels()](glm::ivec2 corner, glm::ivec2 size, const std::uint8_t* texels) {
+            std::vector<std::uint8_t> smaller;
+            for (int level = 0; level < levels; ++level) {
+                if (level > 0) {
+                    smaller = Halved(texels, size);
+                    texels = smaller.data();
+                    corner /= 2;
+                    size /= 2;
+                }
+                glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, size.x, size.y, format,
+                                GL_UNSIGNED_BYTE, texels);
+            }
+        });
     texture.hasChanged_ = false;
 }
 
