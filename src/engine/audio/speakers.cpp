@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -28,6 +29,8 @@ struct Request {
     AudioClipRef clip;
     bool loop;
     float volume;
+    /// Where a streamed clip begins.
+    double fromSeconds = 0;
 };
 
 struct Free {
@@ -68,9 +71,9 @@ public:
         if (const auto channel = ChannelOf(voice)) Mix_HaltChannel(*channel);
     }
 
-    static void SetPaused(bool paused) {
-        paused ? Mix_PauseMusic() : Mix_ResumeMusic();
-        paused ? Mix_Pause(kAllChannels) : Mix_Resume(kAllChannels);
+    /// How far the voice has come, if it is the streamed one.
+    [[nodiscard]] double SecondsInto(Voice voice) const {
+        return stream_ && voice == streamVoice_ ? std::floor(Mix_GetMusicPosition(stream_.get())) : 0;
     }
 
 private:
@@ -79,7 +82,7 @@ private:
         if (!stream_) return false;
         streamVoice_ = voice;
         SetVolume(voice, request.volume);
-        return Mix_PlayMusic(stream_.get(), request.loop ? kForEver : 1) == 0;
+        return Mix_FadeInMusicPos(stream_.get(), request.loop ? kForEver : 1, 0, request.fromSeconds) == 0;
     }
 
     bool StartChunk(Voice voice, const Request& request) {
@@ -116,14 +119,27 @@ struct Speakers::State {
         }
         const std::scoped_lock lock(mutex);
         mixer.emplace();
-        for (const auto& [voice, request] : waitingLoops) mixer->Start(voice, request);
-        waitingLoops.clear();
-        Mixer::SetPaused(isPaused);
+        for (const auto& [voice, request] : loops) mixer->Start(voice, request);
+    }
+
+    /// An open device wakes the process many times a second, even to play silence.
+    void CloseDevice() {
+        opener = {};
+        const std::scoped_lock lock(mutex);
+        if (!mixer) return;
+        for (auto& [voice, request] : loops) request.fromSeconds = std::max(mixer->SecondsInto(voice), 0.0);
+        mixer.reset();
+    }
+
+    void BeginOpening() {
+        if (isWanted && !isPaused) opener = std::jthread([this] { OpenDevice(); });
     }
 
     std::mutex mutex;
     std::optional<Mixer> mixer;
-    std::map<Voice, Request> waitingLoops;
+    /// They start whenever the device opens.
+    std::map<Voice, Request> loops;
+    bool isWanted = false;
     bool isPaused = false;
     std::jthread opener;
 };
@@ -133,35 +149,32 @@ Speakers::Speakers() : state_(std::make_unique<State>()) {}
 Speakers::~Speakers() = default;
 
 void Speakers::Open() {
-    state_->opener = std::jthread([state = state_.get()] { state->OpenDevice(); });
+    state_->isWanted = true;
+    state_->BeginOpening();
 }
 
 void Speakers::Start(Voice voice, const AudioClipRef& clip, bool loop, float volume) {
     const std::scoped_lock lock(state_->mutex);
     const Request request{clip, loop, volume};
-    if (state_->mixer) {
-        state_->mixer->Start(voice, request);
-    } else if (loop) {
-        state_->waitingLoops.emplace(voice, request);
-    }
+    if (state_->mixer) state_->mixer->Start(voice, request);
+    if (loop) state_->loops.insert_or_assign(voice, request);
 }
 
 void Speakers::SetVolume(Voice voice, float volume) {
     const std::scoped_lock lock(state_->mutex);
     if (state_->mixer) state_->mixer->SetVolume(voice, volume);
-    if (state_->waitingLoops.contains(voice)) state_->waitingLoops.at(voice).volume = volume;
+    if (state_->loops.contains(voice)) state_->loops.at(voice).volume = volume;
 }
 
 void Speakers::Stop(Voice voice) {
     const std::scoped_lock lock(state_->mutex);
     if (state_->mixer) state_->mixer->Stop(voice);
-    state_->waitingLoops.erase(voice);
+    state_->loops.erase(voice);
 }
 
 void Speakers::SetPaused(bool paused) {
-    const std::scoped_lock lock(state_->mutex);
-    state_->isPaused = paused;
-    if (state_->mixer) Mixer::SetPaused(paused);
+    if (std::exchange(state_->isPaused, paused) == paused) return;
+    paused ? state_->CloseDevice() : state_->BeginOpening();
 }
 
 }  // namespace brevanta

@@ -16,7 +16,7 @@ namespace brevanta {
 namespace {
 
 /// A signal does not always end the wait for an event.
-constexpr int kLongestSleepMilliseconds = 250;
+constexpr int kLongestSleepMilliseconds = 500;
 constexpr int kFrameRateWithoutFocus = 30;
 
 bool IsFullScreenKey(const SDL_Event& event) {
