@@ -1,13 +1,11 @@
 #include "engine/window/window.h"
 
-#include <cstdlib>
-
 #include <gmock/gmock.h>
 
 #include "engine/base/clock.h"
 #include "engine/window/frame_loop.h"
+#include "support/desktop.h"
 #include "support/engine_test.h"
-#include "support/process.h"
 
 namespace brevanta {
 namespace {
@@ -18,14 +16,6 @@ protected:
     static constexpr const char* kTitle = "Window under test";
 
     void SetUp() override {
-        ASSERT_TRUE(Eventually([&] { return display.Output().ends_with('\n'); })) << display.Errors();
-        setenv("DISPLAY", fmt::format(":{}", std::stoi(display.Output())).c_str(), true);
-        setenv("SDL_VIDEODRIVER", "x11", true);
-        manager.emplace(
-            Process::Words{"openbox", "--sm-disable", "--startup", "echo ready"},
-            Process::Words{"-u", "XDG_CONFIG_HOME", "-u", "XDG_CACHE_HOME", "HOME=" + home.Path().string()});
-        ASSERT_TRUE(Eventually([&] { return manager->Output().ends_with("ready\n"); })) << manager->Errors();
-
         window.emplace(kTitle);
         brevanta::Run::Provide(window->Context());
         loop.emplace(*window, *engine);
@@ -60,10 +50,7 @@ protected:
         return Until([&] { return window->Size() == size; });
     }
 
-    const TemporaryFolder home;
-    Process display{
-        {"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"}};
-    std::optional<Process> manager;
+    const Desktop desktop{"1280x1024"};
     std::optional<Window> window;
     std::optional<FrameLoop> loop;
     std::vector<Vec2> clicks;

@@ -34,6 +34,7 @@ public:
     [[nodiscard]] std::string Output() const;
     [[nodiscard]] std::string Errors() const;
 
+    [[nodiscard]] pid_t Id() const { return id_; }
     void Signal(int signal) const;
     [[nodiscard]] bool HasEnded();
     /// The exit status; 128 and the number of a signal that killed it; or -1 when it does not end.

@@ -109,7 +109,8 @@ void Driver::Quit() {
 
 void Driver::Frame() {
     if (hasQuit_) throw PlayError("The game has quit");
-    game_.GetEngine().Step(1.0 / kFramesPerSecond);
+    const auto step = [this] { game_.GetEngine().Step(1.0 / kFramesPerSecond); };
+    runFrame_ ? runFrame_(step) : step();
 }
 
 void Driver::Send(InputEvent event) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,11 @@ public:
     /// Starts the game and runs its first frame.
     explicit Driver(const Launch& launch);
 
+    /// From now on `run` runs each frame, by calling the step that it is given, and may time or draw it.
+    void WrapFrames(std::function<void(const std::function<void()>& step)> run) {
+        runFrame_ = std::move(run);
+    }
+
     void Wait(double seconds);
     void Tap(const Target& target) { Hold(target, 0); }
     void Hold(const Target& target, double seconds);
@@ -66,6 +72,7 @@ private:
     void ThrowFaults();
 
     Game game_;
+    std::function<void(const std::function<void()>&)> runFrame_;
     bool hasQuit_ = false;
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/system/temporary_folder.h"
+#include "playtest/bench/bench.h"
 #include "playtest/bot/bot.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
@@ -77,12 +78,24 @@ int Main(int argc, char** argv) {
         mode->add_option("--failure-shot", failureShot, "A PNG file for the screen on which the run fails");
     }
 
+    BenchOptions benchOptions;
+    CLI::App& bench = *app.add_subcommand("bench", "Measure the frames of a late game");
+    AddLaunchOptions(bench, launch);
+    bench.add_option("--case", benchOptions.cases, "What to measure")
+        ->check(CLI::IsMember(BenchCaseNames()))
+        ->capture_default_str();
+    bench.add_option("--seconds", benchOptions.seconds, "How long a scene is watched")
+        ->check(CLI::Range(1, 3600))
+        ->capture_default_str();
+
     CLI11_PARSE(app, argc, argv);
 
     std::optional<TemporaryFolder> scratch;
     if (launch.folders.data.empty()) launch.folders.data = scratch.emplace().Path();
     if (bot) {
         PlayUnattended(launch, failureShot, [&](Driver& driver) { RunBot(driver, until, std::cout); });
+    } else if (bench) {
+        RunBench(launch, benchOptions, std::cout);
     } else if (monkey) {
         PlayUnattended(launch, failureShot, [&](Driver& driver) { RunMonkey(driver, actions, launch.seed); });
         std::cout << R"({"ok":true,"actions":)" << actions << '}' << std::endl;
