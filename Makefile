@@ -2,11 +2,13 @@
 
 PRESETS := release sanitize
 BIN := build/release/bin
+ASSET_FOLDERS := atlases audio data fonts rigs shaders
+PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools tests benchmarks -name '*.h' -o -name '*.cpp')
 
 MAKEFLAGS += --no-print-directory
-.PHONY: build run test bench format clean packages check $(PRESETS:%=test-%)
+.PHONY: build run test bench install uninstall format clean packages check $(PRESETS:%=test-%)
 .NOTPARALLEL:
 
 # The game and the tools, into build/release/bin.
@@ -29,9 +31,22 @@ check: | packages
 	@echo $(SOURCES) | xargs -n 32 -P $(JOBS) clang-format --dry-run --Werror
 	@scripts/check-includes
 
+# Every figure of docs/performance.md. The game's log goes to build/bench.log.
 bench: build/release/build.ninja
-	cmake --build --preset release --parallel $(JOBS) --target brevanta-bench
-	$(BIN)/brevanta-bench $(ARGS)
+	cmake --build --preset release --parallel $(JOBS) --target brevanta-bench brevanta-playtest
+	$(BIN)/brevanta-playtest bench --case factory-late room popups 2>build/bench.log
+	$(BIN)/brevanta-bench $(ARGS) 2>>build/bench.log
+
+# The game goes below PREFIX. DESTDIR is put before that, for making a package.
+install: build/release/build.ninja
+	cmake --build --preset release --parallel $(JOBS) --target brevanta
+	DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)" --strip
+
+# With PREFIX=~/.local the saves lie beside the assets, and must stay.
+uninstall:
+	cd "$(DESTDIR)$(PREFIX)" && rm -rf bin/brevanta share/applications/brevanta.desktop \
+		share/icons/hicolor/scalable/apps/brevanta.svg $(ASSET_FOLDERS:%=share/brevanta/%)
+	rmdir --ignore-fail-on-non-empty "$(DESTDIR)$(PREFIX)/share/brevanta"
 
 format: | packages
 	@clang-format -i $(SOURCES)

@@ -23,3 +23,4 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
 find_file(BREVANTA_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts/truetype/quicksand REQUIRED)
+find_file(BREVANTA_FONT_LICENCE fonts-quicksand/copyright PATHS /usr/share/doc REQUIRED)

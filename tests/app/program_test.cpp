@@ -123,6 +123,41 @@ TEST_F(ProgramTest, ASecondCopyOnTheSameFolderSaysSoAndLeavesTheFirstAlone) {
     EXPECT_EQ(first.Wait(), 0) << first.Errors();
 }
 
+TEST_F(ProgramTest, TheInstalledGameRunsFromAnywhereAndUninstallingSparesTheSave) {
+    const fs::path stage = temporary.Path() / "a stage";
+    const std::string destination = "DESTDIR=" + stage.string();
+    const fs::path build = fs::path(game).parent_path().parent_path();
+    Process install({"cmake", "--install", build, "--prefix", "/opt/my games"}, {destination});
+    ASSERT_EQ(install.Wait(), 0) << install.Errors();
+
+    const fs::path prefix = stage / "opt/my games";
+    EXPECT_THAT(ReadFile(prefix / "share/applications/brevanta.desktop"),
+                HasSubstr("Exec=\"/opt/my games/bin/brevanta\"\n"));
+    EXPECT_THAT(ReadFile(prefix / "share/icons/hicolor/scalable/apps/brevanta.svg"), HasSubstr("<svg"));
+    EXPECT_THAT(ReadFile(prefix / "share/brevanta/fonts/Quicksand-licence.txt"), HasSubstr("OFL"));
+    EXPECT_FALSE(fs::exists(prefix / "bin/brevanta-playtest") ||
+                 fs::exists(prefix / "share/brevanta/.baked.json"));
+
+    // As under ~/.local, where the saves and the assets share a folder.
+    Process installed({prefix / "bin/brevanta"},
+                      Environment({"-C", "/", "XDG_DATA_HOME=" + (prefix / "share").string()}));
+    ASSERT_NO_FATAL_FAILURE(AwaitFirstFrame(installed));
+    installed.Signal(SIGTERM);
+    EXPECT_EQ(installed.Wait(), 0) << installed.Errors();
+
+    Process uninstall({"make", "-C", BREVANTA_SOURCE_DIR, "uninstall", "PREFIX=/opt/my games", destination});
+    ASSERT_EQ(uninstall.Wait(), 0) << uninstall.Errors();
+    EXPECT_TRUE(fs::exists(prefix / "share/brevanta/DataGame/PlayerData.json"));
+    for (const fs::path& left : fs::recursive_directory_iterator(prefix)) {
+        if (left.stem() == "brevanta") {
+            EXPECT_EQ(left, prefix / "share/brevanta");
+        }
+    }
+    for (const fs::path& assets : fs::directory_iterator(Assets::FolderBesideProgram())) {
+        EXPECT_FALSE(fs::exists(prefix / "share/brevanta" / assets.filename())) << assets;
+    }
+}
+
 TEST_F(ProgramTest, ThePlaytestDriverAnswersOnStandardOutputAndTakesPictures) {
     const std::string picture = temporary.Path() / "a shot.png";
     Process process({playtest, "run"}, Environment({"-u", "SDL_VIDEODRIVER"}), "jump\nshot " + picture);
