@@ -9,9 +9,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(BREVANTA_ASSET_DIR ${PROJECT_BINARY_DIR}/share/brevanta)
 
 # Designated initialisers leave fields at their defaults on purpose; g++ 12 sees overlapping copies in
-# std::string that are not there.
+# std::string that are not there, and takes a source that is compiled with its folder for a header.
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror
-                    -Wno-missing-field-initializers -Wno-restrict)
+                    -Wno-missing-field-initializers -Wno-restrict -Wno-subobject-linkage)
 
 find_program(CCACHE ccache)
 if(CCACHE)

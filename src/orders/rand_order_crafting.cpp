@@ -21,7 +21,7 @@ constexpr float kColoringSeconds = 0.3f;
 constexpr float kStampHeight = 100;
 constexpr float kStampSeconds = 0.5f;
 constexpr float kRiseHeight = 200;
-constexpr float kRiseSeconds = 0.666f;
+constexpr float kLeaveSeconds = 0.666f;
 
 }  // namespace
 
@@ -51,7 +51,7 @@ void RandOrderCrafting::OnStart() {
         Tween::LocalMoveY(*finish, vFinishOrg.y, kStampSeconds);
     });
     at(kStampedAt, [this] { finishFx->SetActive(true); });
-    at(kPackingSeconds, [this, vOrg] { Tween::LocalMoveY(Owner(), vOrg.y + kRiseHeight, kRiseSeconds); });
+    at(kPackingSeconds, [this, vOrg] { Tween::LocalMoveY(Owner(), vOrg.y + kRiseHeight, kLeaveSeconds); });
     sequence.AppendInterval(kLeavingSeconds);
 }
 

@@ -11,20 +11,20 @@
 namespace brevanta {
 namespace {
 
-constexpr auto kTypeNames = std::to_array<std::string_view>(
+constexpr auto kQuestTypeNames = std::to_array<std::string_view>(
     {"CollectMaterial", "CompletePickupOrder", "UpgradeMachine", "BuyMachine"});
-constexpr int kLargest = std::numeric_limits<int>::max();
+constexpr int kLargestQuestNumber = std::numeric_limits<int>::max();
 
 bool IsForOneMachine(QuestType type) {
     return type != QuestType::CompletePickupOrder;
 }
 
 Quest ReadQuest(const Table& entry) {
-    const auto type = entry["type"].OneOf<QuestType>(kTypeNames);
+    const auto type = entry["type"].OneOf<QuestType>(kQuestTypeNames);
     return {.questType = type,
             .description = entry["description"].String(),
-            .target = entry["target"].IntBetween(1, kLargest),
-            .reward = entry["reward"].IntBetween(0, kLargest),
+            .target = entry["target"].IntBetween(1, kLargestQuestNumber),
+            .reward = entry["reward"].IntBetween(0, kLargestQuestNumber),
             .intValue = IsForOneMachine(type) ? entry["material"].IntBetween(1, kMaterialCount) : 0};
 }
 

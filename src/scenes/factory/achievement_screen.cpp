@@ -12,7 +12,7 @@ using namespace kit;
 
 namespace {
 
-constexpr Vec2 kRowSize{1144, 132};
+constexpr Vec2 kAwardRowSize{1144, 132};
 constexpr Place kRowIcon{{76, 4}, {92, 92}, kLeft};
 constexpr Place kRowReward{{-318, 6}, {100, 100}, kRight};
 constexpr Place kRowButton{{-126, 2}, {208, 88}, kRight};
@@ -23,7 +23,7 @@ Text& AddRewardCaption(Object& reward, std::string name) {
 }
 
 AchievementRow& AddRowTemplate(Object& content) {
-    Image& card = Hidden(Plate(content, "RowTemplate", "card", {.size = kRowSize}));
+    Image& card = Hidden(Plate(content, "RowTemplate", "card", {.size = kAwardRowSize}));
     Object& object = card.Owner();
     AchievementRow& row = object.Add<AchievementRow>();
     row.background = card;
@@ -51,7 +51,7 @@ AchievementRow& AddRowTemplate(Object& content) {
 }
 
 void AddAdsItem(AchievementPopup& popup) {
-    Object& row = Hidden(Plate(*popup.list->content, "adsItem", "card", {.size = kRowSize}).Owner());
+    Object& row = Hidden(Plate(*popup.list->content, "adsItem", "card", {.size = kAwardRowSize}).Owner());
     popup.adsItem = row;
     Picture(row, "Icon", "shop/tv", {kRowIcon.at, {108, 108}, kLeft});
     Label(row, "Name", "Free gems", {{440, 22}, {590, 42}, kLeft}, {34, kLeft});

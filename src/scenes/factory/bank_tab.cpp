@@ -12,7 +12,7 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 kCardSize{410, 548}, kTileSize{234, 314};
+constexpr Vec2 kPackCardSize{410, 548}, kTileSize{234, 314};
 constexpr float kGap = 12;
 
 struct GemTile {
@@ -79,9 +79,9 @@ void AddTiles(Bank& bank, Object& content) {
 
 Sale AddCard(Object& content, std::string name, std::string title, std::string_view picture,
              const Pack& pack) {
-    Object& plate =
-        Plate(content, std::move(name), "card_good", {kCardSize * Vec2{0.5f, -0.5f}, kCardSize, kTopLeft})
-            .Owner();
+    Object& plate = Plate(content, std::move(name), "card_good",
+                          {kPackCardSize * Vec2{0.5f, -0.5f}, kPackCardSize, kTopLeft})
+                        .Owner();
     Sunburst(plate, {{0, 108}, {250, 250}});
     Bob(Picture(plate, "Picture", picture, {{0, 110}, {230, 230}}).Owner(), {0, 6}, 1.1f);
     Caption(plate, "Title", std::move(title), {{0, -40}, {370, 56}, kTop}, {42, kCenter, kGold});
@@ -106,7 +106,7 @@ void AddCards(Bank& bank, Object& content) {
     bank.specialLabels = {special.heading, special.price};
     bank.packSpecialBuyButton = special.button;
 
-    const Place below{{kCardSize.x / 2, 40}, {kCardSize.x, 80}, kBottomLeft};
+    const Place below{{kPackCardSize.x / 2, 40}, {kPackCardSize.x, 80}, kBottomLeft};
     bank.promoCodeButton = TextButton(content, "promoCodeButton", "Promo code", Tint::Teal, below);
     bank.promoCodeButton->Owner().Child(0).SetAnchoredPosition({44, kAboveLip});
     Picture(bank.promoCodeButton->Owner(), "Icon", "shop/ticket", {{-112, kAboveLip}, {96, 64}});

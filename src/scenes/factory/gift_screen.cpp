@@ -12,27 +12,28 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 kCardSize{340, 450};
-constexpr Place kPriceTag{{0, 72}, {260, 88}, kBottom};
+constexpr Vec2 kGiftCardSize{340, 450};
+constexpr Place kGiftPriceTag{{0, 72}, {260, 88}, kBottom};
 
 Button& AddClosedBox(GiftSelectPanel::Box& box, Object& spot, int number) {
-    Button& button = Pressable(Plate(spot, fmt::format("gift{}Button", number), "card", {.size = kCardSize}));
+    Button& button =
+        Pressable(Plate(spot, fmt::format("gift{}Button", number), "card", {.size = kGiftCardSize}));
     Object& card = button.Owner();
     box.button = card;
     Object& picture =
         Picture(card, "Picture", fmt::format("shop/gift_{}", number), {{0, 50}, {280, 280}}).Owner();
     Bob(picture, {0, 14}, 0.6f + 0.1f * static_cast<float>(number));
 
-    box.freeTag = Plate(card, "Free", "button_green", kPriceTag).Owner();
+    box.freeTag = Plate(card, "Free", "button_green", kGiftPriceTag).Owner();
     Caption(*box.freeTag, "Text", "Open", {{0, kAboveLip}, {200, 60}}, {40});
-    box.videoTag = Plate(card, "Video", "button_purple", kPriceTag).Owner();
+    box.videoTag = Plate(card, "Video", "button_purple", kGiftPriceTag).Owner();
     Picture(*box.videoTag, "Icon", IconPath("video"), {{-72, kAboveLip}, {56, 56}});
     Caption(*box.videoTag, "Text", "Watch", {{34, kAboveLip}, {140, 60}}, {40});
     return button;
 }
 
 void AddOpenBox(GiftSelectPanel::Box& box, Object& spot) {
-    Object& card = PopIn(Plate(spot, "Contents", "card_good", {.size = kCardSize}).Owner(), 0.7f);
+    Object& card = PopIn(Plate(spot, "Contents", "card_good", {.size = kGiftCardSize}).Owner(), 0.7f);
     box.contents = Hidden(card);
     Sunburst(card, {{0, 70}, {290, 290}});
     box.picture = Picture(card, "Picture", "", {{0, 64}, {190, 190}});

@@ -8,12 +8,12 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 kPanelSize{kRoomSize.x, kScreenSize.y - kRoomSize.y};
+constexpr Vec2 kDecoratingPanelSize{kRoomSize.x, kScreenSize.y - kRoomSize.y};
 
 DecoratingPanel::List AddList(Object& panel, std::string tabName, std::string title, std::string viewName,
                               float x) {
     Toggle& tab = Tab(panel, std::move(tabName), std::move(title), {{x, 34}, {230, 80}, kTopLeft});
-    ScrollView& list = ScrollList(panel, std::move(viewName), {.size = kPanelSize - 60.f},
+    ScrollView& list = ScrollList(panel, std::move(viewName), {.size = kDecoratingPanelSize - 60.f},
                                   ScrollView::Direction::Horizontal);
     return {tab, Hidden(list.Owner()), list.content};
 }
@@ -29,7 +29,8 @@ Object& AddAlert(Object& layer, std::string name, std::string text) {
 }  // namespace
 
 DecoratingPanel& AddDecoratingPanel(Object& layer, Camera& mainCamera, Camera& uiCamera) {
-    Object& panel = AddEdgePanel(layer, "decorPanel", {kPanelSize / 2.f, kPanelSize, kBottomLeft});
+    Object& panel =
+        AddEdgePanel(layer, "decorPanel", {kDecoratingPanelSize / 2.f, kDecoratingPanelSize, kBottomLeft});
     DecoratingPanel& decorating = panel.Add<DecoratingPanel>();
     decorating.decorPanel = panel;
     decorating.mainCamera = mainCamera;

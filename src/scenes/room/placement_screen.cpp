@@ -12,7 +12,7 @@ using namespace kit;
 
 constexpr Color kTrough = Color::Hex(0xdcc49a);
 constexpr Color kWarm = Color::Hex(0xffa733);
-constexpr Color kGreen = Color::Hex(0x62c554);
+constexpr Color kMeterGreen = Color::Hex(0x62c554);
 
 Image& Disc(Object& parent, std::string name, float side, Color color) {
     Image& disc = Picture(parent, std::move(name), "kit/circle", {.size = {side, side}});
@@ -30,7 +30,7 @@ void AddMeter(PlacementEffects& effects) {
     ring.fill = Image::Fill::Radial;
 
     Object& safe = Hidden(Layer(dial, "orderPositionCheckSafe"));
-    Disc(safe, "Ring", 112, kGreen);
+    Disc(safe, "Ring", 112, kMeterGreen);
     Tick(safe, "Tick");
     Disc(dial, "InnerRim", 80, kInk);
     Disc(dial, "Face", 74, kPaper);

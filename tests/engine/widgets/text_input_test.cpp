@@ -5,7 +5,7 @@
 namespace brevanta {
 namespace {
 
-constexpr Vec2 kSpot{500, 500};
+constexpr Vec2 kFieldSpot{500, 500};
 
 class TextInputTest : public InterfaceTest {
 protected:
@@ -27,17 +27,17 @@ protected:
         Frames();
     }
 
-    Object& field = Panel(screen, "field", kSpot, {400, 60});
+    Object& field = Panel(screen, "field", kFieldSpot, {400, 60});
     Text& label = field.AddChild("label").Add<Text>();
     TextInput& input = field.Add<TextInput>(label);
 };
 
 TEST_F(TextInputTest, TakesTheKeyboardFromATapUntilEnterOrATapElsewhere) {
     Type({"a"});
-    Tap(kSpot);
+    Tap(kFieldSpot);
     Type({"b", Key::Enter, "c"});
     EXPECT_EQ(Heard(), "submit");
-    Tap(kSpot);
+    Tap(kFieldSpot);
     Type({"d"});
     Tap({0, 0});
     Type({"e", Key::Enter});
@@ -47,7 +47,7 @@ TEST_F(TextInputTest, TakesTheKeyboardFromATapUntilEnterOrATapElsewhere) {
 }
 
 TEST_F(TextInputTest, EditsWholeCharacters) {
-    Tap(kSpot);
+    Tap(kFieldSpot);
     Type({Key::Backspace, Key::Left, "né€😀", Key::Delete, Key::Right, Key::Backspace, Key::Left,
           Key::Backspace});
     EXPECT_EQ(input.GetText(), "n€");
@@ -64,13 +64,13 @@ TEST_F(TextInputTest, RefusesWhatIsBrokenOrTooLong) {
     input.characterLimit = 4;
     input.SetText("a\n\xff\xc3z\xe2\x82");
     EXPECT_EQ(input.GetText(), "az");
-    Tap(kSpot);
+    Tap(kFieldSpot);
     Type({Key::End, Key::Left, "ééé"});
     EXPECT_EQ(input.GetText(), "aééz");
 }
 
 TEST_F(TextInputTest, ACloneHasItsOwnTextAndNoFocus) {
-    Tap(kSpot);
+    Tap(kFieldSpot);
     Object& clone = field.Clone(&screen);
     clone.SetPosition({500, 700});
     Type({"one"});

@@ -6,14 +6,14 @@
 namespace brevanta::playtest {
 namespace {
 
-constexpr double kSecondsBetweenLooks = 120;
+constexpr double kSecondsBetweenRewardLooks = 120;
 
 }  // namespace
 
 bool Rewards::Step() {
     if (!tutorial::IsDone() || Hand::PlaySeconds() < nextLook_) return false;
     if (ClaimAchievements()) return true;
-    nextLook_ = Hand::PlaySeconds() + kSecondsBetweenLooks;
+    nextLook_ = Hand::PlaySeconds() + kSecondsBetweenRewardLooks;
     return UseBooster();
 }
 
