@@ -16,7 +16,7 @@ float Sine(float t) {
     return 1 - std::cos(t * std::numbers::pi_v<float> / 2);
 }
 
-float Quad(float t) {
+float Quadratic(float t) {
     return t * t;
 }
 
@@ -25,7 +25,7 @@ float Cubic(float t) {
 }
 
 float Quint(float t) {
-    return Quad(t) * Cubic(t);
+    return Quadratic(t) * Cubic(t);
 }
 
 float Back(float t) {
@@ -37,7 +37,7 @@ float Back(float t) {
 float Bounce(float t) {
     constexpr float kFalls = 2.75f;
     float time = t * kFalls;
-    if (time < 1) return Quad(time);
+    if (time < 1) return Quadratic(time);
     time -= 1;
     float span = 1;
     for (; time > span && span > 0.25f; span /= 2) time -= span;
@@ -61,10 +61,20 @@ struct NamedCurve {
 
 /// In the order of `Ease`.
 constexpr NamedCurve kCurves[] = {
-    {"Linear", Linear},       {"InSine", Sine},       {"OutSine", Out<Sine>},     {"InOutSine", InOut<Sine>},
-    {"InQuad", Quad},         {"OutQuad", Out<Quad>}, {"InOutQuad", InOut<Quad>}, {"InCubic", Cubic},
-    {"OutCubic", Out<Cubic>}, {"InQuint", Quint},     {"OutQuint", Out<Quint>},   {"InBack", Back},
-    {"OutBack", Out<Back>},   {"OutBounce", Bounce},
+    {"Linear", Linear},
+    {"InSine", Sine},
+    {"OutSine", Out<Sine>},
+    {"InOutSine", InOut<Sine>},
+    {"InQuad", Quadratic},
+    {"OutQuad", Out<Quadratic>},
+    {"InOutQuad", InOut<Quadratic>},
+    {"InCubic", Cubic},
+    {"OutCubic", Out<Cubic>},
+    {"InQuint", Quint},
+    {"OutQuint", Out<Quint>},
+    {"InBack", Back},
+    {"OutBack", Out<Back>},
+    {"OutBounce", Bounce},
 };
 static_assert(std::size(kCurves) == static_cast<std::size_t>(Ease::OutBounce) + 1);
 

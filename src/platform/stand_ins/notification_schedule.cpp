@@ -17,7 +17,7 @@
 namespace brevanta {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
 double InSeconds(std::chrono::milliseconds span) {
     return std::chrono::duration<double>(span).count();
@@ -31,10 +31,10 @@ NotificationAction ReadAction(const Table& table) {
     return {table["identifier"].String(), table["title"].String()};
 }
 
-Json ToJson(const auto& entries) {
-    Json list = Json::array();
+OrderedJson ToJson(const auto& entries) {
+    OrderedJson list = OrderedJson::array();
     for (const auto& [due, notification] : entries) {
-        Json actions = Json::array();
+        OrderedJson actions = OrderedJson::array();
         for (const NotificationAction& action : notification.actions) {
             actions.push_back({{"identifier", action.identifier}, {"title", action.title}});
         }
@@ -114,7 +114,7 @@ bool NotificationSchedule::CollectDue() {
 }
 
 void NotificationSchedule::Save() const {
-    const Json document{{"scheduled", ToJson(scheduled_)}, {"missed", ToJson(missed_)}};
+    const OrderedJson document{{"scheduled", ToJson(scheduled_)}, {"missed", ToJson(missed_)}};
     Current<Tasks>().Start("notifications", [file = SafeFile(file_), text = document.dump(2)]() mutable {
         try {
             file.Replace(text);

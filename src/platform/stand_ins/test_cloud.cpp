@@ -11,7 +11,7 @@
 namespace brevanta {
 namespace {
 
-constexpr const char* kSchema = R"(
+constexpr const char* kCloudSchema = R"(
     CREATE TABLE IF NOT EXISTS accounts(
         id INTEGER PRIMARY KEY, title TEXT, customId TEXT, displayName TEXT, avatarUrl TEXT,
         UNIQUE(title, customId));
@@ -87,7 +87,7 @@ void TestCloud::Request(std::string operation, std::function<Entries(Database&)>
     }
 
     const auto task = std::make_shared<std::packaged_task<Entries()>>([file = file_, work = std::move(work)] {
-        Database database(file, kSchema, kQuitGrace);
+        Database database(file, kCloudSchema, kQuitGrace);
         Entries result = work(database);
         database.Commit();
         return result;

@@ -20,7 +20,7 @@ using namespace kit;
 
 namespace {
 
-constexpr Vec2 kMapSize{1680, 860};
+constexpr Vec2 kCityMapSize{1680, 860};
 
 const std::string& TownName(int index) {
     return Current<MapTable>().maps.at(index).name;
@@ -112,16 +112,16 @@ void AddEntry(const FactoryStage& stage, MapPopup& map) {
 
 void AddOrderMap(const FactoryStage& stage) {
     MapPopup& map = Layer(stage.popups, "mapPopup").Add<MapPopup>();
-    const PopupParts frame = PopupFrame(map.Owner(), "Map", "Delivery Orders", kMapSize + Vec2{64, 110});
+    const PopupParts frame = PopupFrame(map.Owner(), "Map", "Delivery Orders", kCityMapSize + Vec2{64, 110});
     map.popup = frame.root;
     frame.close.onClick.Bind(map, &MapPopup::ClosePopup);
     stage.controller.OnHideAll(FactorySceneUI::Closable::Map).Bind([map = Handle(map)] {
         if (map->IsShowing()) map->ClosePopup();
     });
 
-    Object& well = Plate(frame.panel, "Well", "inset", {{0, 0}, kMapSize + 12.f}).Owner();
+    Object& well = Plate(frame.panel, "Well", "inset", {{0, 0}, kCityMapSize + 12.f}).Owner();
     well.SetSiblingIndex(0);
-    Object& ground = Picture(well, "City", "city/map", {.size = kMapSize}).Owner();
+    Object& ground = Picture(well, "City", "city/map", {.size = kCityMapSize}).Owner();
     ground.Add<Clip>();
 
     map.prestige = AddPrestigePanel(frame.root, frame.panel);
