@@ -12,8 +12,6 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr double kHour = 3600;
-
 class OfferLadderTest : public ShopTest {
 protected:
     /// The rung after this one is due.

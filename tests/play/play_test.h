@@ -10,6 +10,8 @@
 
 namespace brevanta {
 
+inline constexpr double kHour = 3600;
+
 /// The real game, in folders of its own, played through a driver: `Start(); game->Tap("settingsButton");`.
 /// A fault in the game, or a target that a player could not reach, fails the test.
 class PlayTest : public testing::Test {

@@ -8,8 +8,6 @@
 namespace brevanta {
 namespace {
 
-constexpr float kHour = 3600;
-
 class TimeAwayTest : public FactoryTest {
 protected:
     static constexpr int kLevel = 20;
