@@ -95,6 +95,19 @@ TEST_F(OverlayTest, AnEarlierFadeOutDoesNotUnblockANewerChange) {
     EXPECT_TRUE(TapGetsThrough());
 }
 
+TEST_F(OverlayTest, ALongerFadeOutBesideTheCoversOwnBlocksUntilItHasEnded) {
+    overlay->loadingCover->Show(scene::kFactory, 2, 0);
+    while (loads == 0) Frames();
+    // As the scene's start does after a move to a new map.
+    overlay->loadingCover->Hide(scene::kFactory, 2, 0);
+    Wait(1);
+    EXPECT_GT(Alpha(), 0.5f);
+    EXPECT_FALSE(TapGetsThrough());
+    Wait(1.1);
+    EXPECT_EQ(Alpha(), 0);
+    EXPECT_TRUE(TapGetsThrough());
+}
+
 TEST_F(OverlayTest, LiftsOnTheSameUntouchedSceneWhenTheNameIsUnknown) {
     overlay->ShowLoadingCover(scene::kRoom);
     Wait(1.5);
