@@ -1,5 +1,8 @@
 #include "scenes/overlay.h"
 
+#include <array>
+#include <vector>
+
 #include "core/scene_names.h"
 #include "engine/scene/scenes.h"
 #include "support/hub_test.h"
@@ -137,15 +140,30 @@ TEST_F(OverlayTest, APanelShownDuringItsOwnHideEndsUpVisible) {
     EXPECT_FALSE(target.IsActive());
 }
 
-TEST_F(OverlayTest, ATaggedChildIsHiddenInTheRoomAndComesBack) {
-    Object& child = overlay->Owner().AddChild("Child");
-    child.tag = UIByScene::kHouseMapMerge;
-    child.Add<UIByScene>();
+TEST_F(OverlayTest, ATaggedChildIsHiddenInTheScenesOfItsTagAndComesBack) {
+    constexpr const char* kMerge = "MergeScene";
+    Current<Scenes>().Define(kMerge, {[] {}});
+    std::vector<Object*> children;
+    for (const char* tag : {UIByScene::kHouseMapOnly, UIByScene::kHouseMapMerge, ""}) {
+        Object& child = overlay->Owner().AddChild(tag);
+        child.tag = tag;
+        child.Add<UIByScene>();
+        children.push_back(&child);
+    }
     Frames();
-    for (const char* name : {scene::kRoom, scene::kFactory}) {
-        Current<Scenes>().Load(name);
+
+    struct Case {
+        const char* scene;
+        std::array<bool, 3> shown;
+    };
+    for (const Case& c : {Case{scene::kRoom, {false, false, true}},
+                          {kMerge, {false, true, true}},
+                          {scene::kFactory, {true, true, true}}}) {
+        Current<Scenes>().Load(c.scene);
         Frames();
-        EXPECT_EQ(child.IsActive(), Scene() == scene::kFactory);
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            EXPECT_EQ(children[i]->IsActive(), c.shown[i]) << c.scene << " " << children[i]->tag;
+        }
     }
 }
 
