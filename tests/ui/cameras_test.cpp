@@ -212,5 +212,21 @@ TEST_F(CameraTest, KeepsItsWidthOnlyOnTheScreensThatItIsToldTo) {
     }
 }
 
+TEST_F(CameraTest, ARectangleSizedByTheZoomHoldsTheSizeOfTheNearerEndBeyondTheRange) {
+    Object& badge = screen.AddChild("Badge");
+    badge.SetSizeDelta({100, 50});
+    SizeByCamera& sizer = badge.Add<SizeByCamera>();
+    sizer.camera = camera;
+    sizer.defaultMinCameraSize = 2;
+    sizer.defaultMaxCameraSize = 8;
+
+    for (const auto& [zoom, size] :
+         {std::pair{1.f, Vec2{50, 25}}, {2.f, Vec2{50, 25}}, {5.f, Vec2{75, 37.5f}}, {12.f, Vec2{100, 50}}}) {
+        camera.orthographicSize = zoom;
+        Frames();
+        EXPECT_TRUE(IsNear(badge.SizeDelta(), size)) << zoom;
+    }
+}
+
 }  // namespace
 }  // namespace brevanta

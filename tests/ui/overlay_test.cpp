@@ -1,5 +1,8 @@
 #include "scenes/overlay.h"
 
+#include <array>
+#include <vector>
+
 #include "core/scene_names.h"
 #include "engine/scene/scenes.h"
 #include "support/hub_test.h"
@@ -95,6 +98,19 @@ TEST_F(OverlayTest, AnEarlierFadeOutDoesNotUnblockANewerChange) {
     EXPECT_TRUE(TapGetsThrough());
 }
 
+TEST_F(OverlayTest, ALongerFadeOutBesideTheCoversOwnBlocksUntilItHasEnded) {
+    overlay->loadingCover->Show(scene::kFactory, 2, 0);
+    while (loads == 0) Frames();
+    // As the scene's start does after a move to a new map.
+    overlay->loadingCover->Hide(scene::kFactory, 2, 0);
+    Wait(1);
+    EXPECT_GT(Alpha(), 0.5f);
+    EXPECT_FALSE(TapGetsThrough());
+    Wait(1.1);
+    EXPECT_EQ(Alpha(), 0);
+    EXPECT_TRUE(TapGetsThrough());
+}
+
 TEST_F(OverlayTest, LiftsOnTheSameUntouchedSceneWhenTheNameIsUnknown) {
     overlay->ShowLoadingCover(scene::kRoom);
     Wait(1.5);
@@ -124,15 +140,30 @@ TEST_F(OverlayTest, APanelShownDuringItsOwnHideEndsUpVisible) {
     EXPECT_FALSE(target.IsActive());
 }
 
-TEST_F(OverlayTest, ATaggedChildIsHiddenInTheRoomAndComesBack) {
-    Object& child = overlay->Owner().AddChild("Child");
-    child.tag = UIByScene::kHouseMapMerge;
-    child.Add<UIByScene>();
+TEST_F(OverlayTest, ATaggedChildIsHiddenInTheScenesOfItsTagAndComesBack) {
+    constexpr const char* kMerge = "MergeScene";
+    Current<Scenes>().Define(kMerge, {[] {}});
+    std::vector<Object*> children;
+    for (const char* tag : {UIByScene::kHouseMapOnly, UIByScene::kHouseMapMerge, ""}) {
+        Object& child = overlay->Owner().AddChild(tag);
+        child.tag = tag;
+        child.Add<UIByScene>();
+        children.push_back(&child);
+    }
     Frames();
-    for (const char* name : {scene::kRoom, scene::kFactory}) {
-        Current<Scenes>().Load(name);
+
+    struct Case {
+        const char* scene;
+        std::array<bool, 3> shown;
+    };
+    for (const Case& c : {Case{scene::kRoom, {false, false, true}},
+                          {kMerge, {false, true, true}},
+                          {scene::kFactory, {true, true, true}}}) {
+        Current<Scenes>().Load(c.scene);
         Frames();
-        EXPECT_EQ(child.IsActive(), Scene() == scene::kFactory);
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            EXPECT_EQ(children[i]->IsActive(), c.shown[i]) << c.scene << " " << children[i]->tag;
+        }
     }
 }
 

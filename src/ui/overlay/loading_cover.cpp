@@ -21,9 +21,11 @@ void LoadingCover::Show(std::string sceneToLoad, float duration, float delay) {
 
 void LoadingCover::Hide(std::string currentScene, float duration, float delay) {
     if (change_ != Change::None) return;
-    FadeTo(0, duration, delay).SetEase(Ease::InQuint).OnComplete([this, name = std::move(currentScene)] {
-        OnFadedOut(name);
-    });
+    ++fadingOut_;
+    FadeTo(0, duration, delay)
+        .SetEase(Ease::InQuint)
+        .OnComplete([this, name = std::move(currentScene)] { OnFadedOut(name); })
+        .OnStop([this] { --fadingOut_; });
 }
 
 void LoadingCover::OnCreate() {
@@ -58,7 +60,8 @@ void LoadingCover::OnSceneChanged(const std::string& name) {
 }
 
 void LoadingCover::OnFadedOut(const std::string& currentScene) {
-    image->catchesPointer = false;
+    // A longer fade-out beside this one still covers the screen. Its own stop action has not run yet.
+    if (fadingOut_ == 1) image->catchesPointer = false;
     awaitingMoveIn_.clear();
     if (const Handle<PopupManager> overlay = PopupManager::Instance()) StartRoutine(overlay->MoveInUI());
     if (currentScene == scene::kRoom) onRoomUncovered.Raise();

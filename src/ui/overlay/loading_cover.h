@@ -18,7 +18,8 @@ public:
     /// Fades in, completes every tween, and loads the scene; the cover then hides by itself. The first
     /// request wins: until its scene has appeared, further ones are ignored.
     void Show(std::string sceneToLoad, float duration, float delay);
-    /// Fades out, beside any fade-out that is running. Ignored while a scene change is under way.
+    /// Fades out, beside any fade-out that is running; the pointer is let through once the last has ended.
+    /// Ignored while a scene change is under way.
     void Hide(std::string currentScene, float duration, float delay);
 
     [[nodiscard]] bool IsBlocking() const { return image->catchesPointer; }
@@ -40,6 +41,7 @@ private:
     void OnFadedOut(const std::string& currentScene);
 
     Change change_ = Change::None;
+    int fadingOut_ = 0;
     /// The scene that has appeared but has not yet been uncovered.
     std::string awaitingMoveIn_;
 };
