@@ -87,6 +87,15 @@ TEST_F(BuildingsTest, AnUpgradeIsBuiltAndRaisedOnlyWhenTheCoinsCoverIt) {
     TapAndWait("upgrade3Button");
     EXPECT_NEAR(Player().gold.value, 7, 1e-6);
     EXPECT_EQ(Prices().UpgradeCost(1, 1), Prices().upgrades[0].initCost);
+
+    // Slid out, and back in its place when it is shown again.
+    const Vec2 rest = popup.view->Child(0).AnchoredPosition();
+    popup.ClosePopup();
+    game->Wait(0.6);
+    EXPECT_FALSE(popup.IsShowing());
+    popup.ShowPopup();
+    EXPECT_TRUE(popup.IsShowing());
+    EXPECT_EQ(popup.view->Child(0).AnchoredPosition(), rest);
 }
 
 TEST_F(BuildingsTest, AnUpgradeGrowsNewPicturesAndStopsAtItsTop) {
