@@ -2,6 +2,7 @@
 #include "engine/scene/world.h"
 #include "factory/building_table.h"
 #include "factory/factory_manager.h"
+#include "factory/house/main_house_popups.h"
 #include "factory/top_bar.h"
 #include "factory/upgrades/factory_upgrade.h"
 #include "factory/upgrades/upgrade_factory_popup.h"
@@ -31,8 +32,11 @@ TEST_F(BuildingsTest, TheMainHouseIsRaisedWithGemsUpToItsTop) {
     Play();
     const auto& gems = Prices().mainHouseGems;
     Player().gem.value = gems[3] - 1;
+    const UpgradeMainHousePopup& offer = *Controller().mainHousePopups->upgradeMainHousePopup;
     TapAndWait("_buttonUpgradeMainHouse");
     EXPECT_TRUE(Shows("Lv.3") && IsCameraLocked());
+    EXPECT_FLOAT_EQ(offer._imageCurrentLevelMainHouse->Owner().Scale().x, 0.6f);
+    EXPECT_TRUE(offer._imageThemeUnlock[3]->IsActive());
     TapAndWait("_buttonAceptUpgradeMainHouse");
     EXPECT_EQ(Player()._levelMainHouse, 3);
     TapAndWait("upgradeMainHousePopup/Panel/closeButton");
@@ -51,6 +55,8 @@ TEST_F(BuildingsTest, TheMainHouseIsRaisedWithGemsUpToItsTop) {
     TapAndWait("_buttonAceptUpgradeMainHouse");
     EXPECT_TRUE(Shows("MAX"));
     EXPECT_EQ(Player().gem.value, 9000);
+    EXPECT_TRUE(offer._imageMainHouseInUpgradePopups[4]->IsActive());
+    EXPECT_TRUE(std::ranges::none_of(offer._imageThemeUnlock, &Object::IsActive));
 }
 
 TEST_F(BuildingsTest, AnUpgradeIsBuiltAndRaisedOnlyWhenTheCoinsCoverIt) {
@@ -81,6 +87,15 @@ TEST_F(BuildingsTest, AnUpgradeIsBuiltAndRaisedOnlyWhenTheCoinsCoverIt) {
     TapAndWait("upgrade3Button");
     EXPECT_NEAR(Player().gold.value, 7, 1e-6);
     EXPECT_EQ(Prices().UpgradeCost(1, 1), Prices().upgrades[0].initCost);
+
+    // Slid out, and back in its place when it is shown again.
+    const Vec2 rest = popup.view->Child(0).AnchoredPosition();
+    popup.ClosePopup();
+    game->Wait(0.6);
+    EXPECT_FALSE(popup.IsShowing());
+    popup.ShowPopup();
+    EXPECT_TRUE(popup.IsShowing());
+    EXPECT_EQ(popup.view->Child(0).AnchoredPosition(), rest);
 }
 
 TEST_F(BuildingsTest, AnUpgradeGrowsNewPicturesAndStopsAtItsTop) {

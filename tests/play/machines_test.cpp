@@ -8,6 +8,8 @@
 #include "factory/machines/buy_machine_button.h"
 #include "factory/machines/factory_machine.h"
 #include "factory/machines/material_from_max.h"
+#include "factory/scenery/detail_forest_manager.h"
+#include "factory/scenery/health.h"
 #include "play/factory_test.h"
 #include "ui/cameras/camera_panning.h"
 
@@ -91,6 +93,23 @@ TEST_F(MachinesTest, AnObstacleOnTheNextSpotGoesForGoodAndOthersGrowBack) {
     EXPECT_TRUE(Shows("You have unlocked Fabric."));
     EXPECT_EQ(Scenery(1), alwaysdestructed);
     EXPECT_TRUE(IsOffered(4));
+}
+
+TEST_F(MachinesTest, AnObstaclesBarShowsWhatIsLeftForAQuarterOfASecondAfterEachTap) {
+    Play({1, 1});
+    const Health& health = *DetailForestManager::Instance()->detailForestElements[0]->_health;
+    const float full = health._pivotFillTop->Scale().x;
+    for (const float left : {2.f / 3, 1.f / 3}) {
+        game->Tap("Scenery1");
+        EXPECT_NEAR(health._pivotFillTop->Scale().x, full * left, 1e-5);
+        game->Wait(0.2);
+        EXPECT_TRUE(health._rootHealth->IsActive());
+        game->Wait(0.1);
+        EXPECT_FALSE(health._rootHealth->IsActive());
+    }
+    EXPECT_EQ(Scenery(0), notdestroyed);
+    game->Tap("Scenery1");
+    EXPECT_EQ(Scenery(0), alwaysdestructed);
 }
 
 TEST_F(MachinesTest, AfterAMoveASpotThatWasClearedForGoodIsOffered) {

@@ -27,7 +27,8 @@ void UpgradeMainHousePopup::SetUpUpgradeMainHousePopup(const MainHouse& mainHous
     const bool isAtTop = mainHouse.IsMainHouseMaxLevel();
     const MainHouseStat& next = mainHouse._nextMainHouseStat;
 
-    _imageCurrentLevelMainHouse->Owner().SetScale({static_cast<float>(level) / MainHouse::_maxLevelHouse, 1});
+    Object& bar = _imageCurrentLevelMainHouse->Owner();
+    bar.SetScale({static_cast<float>(level) / MainHouse::_maxLevelHouse, bar.Scale().y});
     _textLevelCurrentMainHouse->SetText("Lv." + std::to_string(level));
     _textMaxLevelMainHouse->SetText(std::to_string(MainHouse::_maxLevelHouse));
     _textProductionOutput->SetText(

@@ -16,7 +16,7 @@ constexpr float kDissipationShare = 0.1f;
 constexpr float kSecondsPerShaderTime = 20;
 
 float Draw(Vec2 range) {
-    return WindProperties::_PickRandomBetween(range, Current<Random>().Float());
+    return FoliageWaver::_PickRandomBetween(range, Current<Random>().Float());
 }
 
 }  // namespace

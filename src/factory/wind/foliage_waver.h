@@ -24,11 +24,16 @@ public:
     float rotationBounciness = 0.5f;
     bool underWater = false;
 
+    [[nodiscard]] static float _PickRandomBetween(Vec2 range, float fraction) {
+        return range.x + (range.y - range.x) * fraction;
+    }
+    /// Feeds the lean from the wave force and damps it by `friction`, within the limits either way.
+    float _CalculateRotationAmount(float friction);
+
 private:
     void OnCreate() override;
     void OnFixedUpdate() override;
 
-    float _CalculateRotationAmount(float friction);
     void WriteProperties(float amount);
 
     Handle<Drawable> _rend;
