@@ -29,6 +29,19 @@ TEST_F(RoomManagerTest, AnItemGoesToTheFrontOrTheBackAndTheOthersKeepTheirOrder)
         }
         EXPECT_EQ(depths, after);
     }
+
+    // A base is never layered itself, yet picking it up moves the others one place back all the same.
+    std::vector<float> depths;
+    for (const float depth : {0.f, 1.f, 2.f}) AddItem<DecorItem>({0, 0}, MoveType::STILL, depth);
+    auto& base = AddItem<DecorItem>({0, 0}, MoveType::STILL, 5);
+    base.isBase = true;
+    Frames();
+    base.ReCalculateOrder();
+    for (const Handle<Item>& item : RoomManager::Instance()->roomCanLayerItems) {
+        depths.push_back(item->Owner().WorldDepth());
+    }
+    EXPECT_EQ(depths, (std::vector<float>{1, 2, 2}));
+    EXPECT_EQ(base.Owner().WorldDepth(), 5);
 }
 
 TEST(PathFindTest, FindsTheCheapestWayOrNone) {
