@@ -22,6 +22,7 @@ class PrestigeRewardPopup;
 class QuestPanel;
 class SettingsPopup;
 class ShopPopup;
+class Story;
 class TopBar;
 class UpgradeMachinePopup;
 class VideoBoosts;
@@ -56,6 +57,7 @@ public:
     Handle<TopBar> topBar;
     Handle<OrderPanel> orders;
     Handle<SettingsPopup> settings;
+    Handle<Story> story;
     Handle<Invitations> invitations;
     Handle<LevelUpPopup> levelUpPopup;
     Handle<MainHousePopups> mainHousePopups;

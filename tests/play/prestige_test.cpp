@@ -81,5 +81,18 @@ TEST_F(PrestigeTest, AMoveFixesTheMultiplierAndStartsOver) {
     EXPECT_EQ(Player().gem.value, 100);
 }
 
+TEST_F(PrestigeTest, TheNinthStepIsOfferedAsAnEnhanceButStartsOverAndIsTheLast) {
+    save.prestigeCount = 8;
+    Play({100, 100}, 1e6);
+    Confirm();
+    game->Wait(8);
+    EXPECT_TRUE(Shows("new home"));
+    EXPECT_EQ(Player().prestigeCount, 9);
+    EXPECT_EQ(Player().gold.value, 20);
+    EXPECT_TRUE(Player().machineStorage == MachineStorage{});
+    EXPECT_EQ(Ground(), LoadSprite("background10/background"));
+    EXPECT_FALSE(prestige::CanStep(Player()));
+}
+
 }  // namespace
 }  // namespace brevanta

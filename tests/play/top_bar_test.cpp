@@ -4,6 +4,7 @@
 #include "core/sound/sound_manager.h"
 #include "factory/invitations.h"
 #include "factory/level_up_popup.h"
+#include "factory/story.h"
 #include "platform/link_opener.h"
 #include "platform/settings.h"
 #include "play/factory_test.h"
@@ -83,6 +84,25 @@ TEST_F(TopBarTest, TheSettingsSwitchSoundAndMusicApart) {
     TapAndWait("musicOnButton");
     EXPECT_FALSE(sound.soundAudioSource->IsMuted());
     EXPECT_TRUE(sound.musicAudioSource->IsMuted());
+}
+
+TEST_F(TopBarTest, TheStoryIsToldInSilenceAndBringsBothSoundsBack) {
+    Play();
+    const SoundManager& sound = *SoundManager::Instance();
+    TapAndWait("settingButton");
+    TapAndWait("soundOnButton");
+    TapAndWait("settingPopup/Panel/closeButton");
+
+    Story& story = *Controller().story;
+    story.ShowStory();
+    game->Wait(0.5);
+    EXPECT_TRUE(story.storyGameobject->IsActiveInHierarchy());
+    EXPECT_TRUE(sound.musicAudioSource->IsMuted() && sound.soundAudioSource->IsMuted());
+    EXPECT_THROW(game->Tap("settingButton"), playtest::PlayError);
+
+    story.CloseStory();
+    EXPECT_FALSE(story.storyGameobject->IsActiveInHierarchy());
+    EXPECT_FALSE(sound.musicAudioSource->IsMuted() || sound.soundAudioSource->IsMuted());
 }
 
 TEST_F(TopBarTest, TheSettingsInviteToTheFanPage) {

@@ -19,6 +19,7 @@
 #include "scenes/factory/prestige_screens.h"
 #include "scenes/factory/settings_screen.h"
 #include "scenes/factory/shop_screens.h"
+#include "scenes/factory/story_screen.h"
 #include "scenes/factory/top_bar_screen.h"
 #include "scenes/factory/upgrade_screens.h"
 #include "scenes/factory/video_reward_screens.h"
@@ -104,6 +105,7 @@ void Build() {
     AddLevelUpPopup(stage);
     AddInvitations(stage);
     AddSettings(stage);
+    AddStory(stage);
     AddOfferLadder(stage);
     AddMembership(stage);
     AddPromoCodes(stage);

@@ -70,7 +70,7 @@ Object& AddRewardView(Object& panel, std::string name, std::string message, cons
     return view;
 }
 
-void AddReward(const FactoryStage& stage) {
+void AddRewardPopup(const FactoryStage& stage) {
     const PopupParts frame = PopupFrame(stage.dialogs, "prestigeRewardPopup", "Well done!", {920, 680});
     Object& panel = frame.panel;
     PrestigeRewardPopup& popup = frame.root.Add<PrestigeRewardPopup>();
@@ -95,7 +95,7 @@ void AddReward(const FactoryStage& stage) {
 
 void AddPrestige(const FactoryStage& stage) {
     AddOffer(stage);
-    AddReward(stage);
+    AddRewardPopup(stage);
 }
 
 }  // namespace brevanta
