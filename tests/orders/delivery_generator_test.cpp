@@ -88,6 +88,49 @@ TEST_F(DeliveryGeneratorTest, AnOrderIsWhatItsDrawsMakeIt) {
               (MaterialAmounts{Rate(1) * wood * 3, 0, Rate(3) * fabric * 3}));
 }
 
+TEST_F(DeliveryGeneratorTest, TheRoomsEntryAndThePiecesLeftOutAreDrawnBeforeTheAmounts) {
+    OrderDecorScriptable catalogue;
+    catalogue.orderDecors = {{"Den7", "First", {{"Decor_7.9", {4}}}}, {"Den7", "Second", {}}};
+    for (int piece = 1; piece <= 7; ++piece) {
+        catalogue.orderDecors[1].decors.push_back(
+            {"Decor_7." + std::to_string(piece), {piece, 0, piece % 2}});
+    }
+    StyleTable styles;
+    styles.styleBigRooms = {{1, {{"Den", 7, 7}}}};
+    player.prevOrderId = 2000;
+
+    std::set<std::string> descriptions;
+    for (int seed = 0; seed < 40; ++seed) {
+        Random draws(seed);
+        for (int i = 0; i < 3; ++i) draws.Bits();  // The style, the room family and its number.
+        const bool takesFirst = draws.Int(0, 2) == 1;
+        if (!takesFirst) draws.Bits();  // The last entry is taken whatever its draw.
+        const OrderDecor& entry = catalogue.orderDecors[takesFirst ? 0 : 1];
+        for (int i = 0; i < 5; ++i) draws.Bits();  // Customer, house value, gems, booster, reward.
+        const int count = draws.Int(4, 7);
+        std::vector<DecorMaterial> kept = entry.decors;
+        while (std::ssize(kept) > count)
+            kept.erase(kept.begin() + draws.Int(0, static_cast<int>(kept.size())));
+
+        Current<Random>() = Random(seed);
+        const FactoryOrderData order =
+            DeliveryGenerator(player, {.styles = styles, .catalogue = catalogue}).CreateOrderDataFromID(1, 1);
+        descriptions.insert(order.description);
+        EXPECT_EQ(order.description, entry.description);
+        ASSERT_EQ(order.factoryOrderTaskDatas.size(), kept.size());
+        for (std::size_t t = 0; t < kept.size(); ++t) {
+            const FactoryOrderTaskData& task = order.factoryOrderTaskDatas[t];
+            EXPECT_EQ(task.itemId, kept[t].decor);
+            for (int m = 0; m < kMaterialCount; ++m) {
+                const int factor = kept[t].factors[m];
+                const double expected = factor > 0 ? Rate(m + 1) * (factor + draws.Int(0, 30) + 30) * 3 : 0;
+                EXPECT_DOUBLE_EQ(task.materials[m], expected) << kept[t].decor << " material " << m;
+            }
+        }
+    }
+    EXPECT_EQ(descriptions.size(), 2u);
+}
+
 TEST_F(DeliveryGeneratorTest, OrdersBeyondTheStepsFamePayHalf) {
     player.prevOrderId = 2000;
     PlayerData over = player;
