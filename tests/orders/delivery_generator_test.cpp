@@ -1,5 +1,6 @@
 #include "orders/map/delivery_generator.h"
 
+#include <algorithm>
 #include <set>
 
 #include "core/record/time_text.h"
@@ -44,7 +45,12 @@ TEST_F(DeliveryGeneratorTest, ANewPlayerGetsTheThreeTutorialOrders) {
     EXPECT_EQ(std::tuple(first.id, first.customerId, first.gem, first.booster, first.timeToFinish),
               std::tuple(1001, 8, 140, "", 86400));
     for (std::size_t i = 0; i < first.factoryOrderTaskDatas.size(); ++i) {
-        EXPECT_EQ(first.factoryOrderTaskDatas[i].itemId, catalogue[0].decors[i].decor);
+        const FactoryOrderTaskData& task = first.factoryOrderTaskDatas[i];
+        EXPECT_EQ(task.itemId, catalogue[0].decors[i].decor);
+        // A new player takes it in the tutorial, when the sawmill may still be the only machine.
+        EXPECT_GT(task.materials[0], 0) << task.itemId;
+        EXPECT_EQ(std::count(task.materials.begin() + 1, task.materials.end(), 0.0), kMaterialCount - 1)
+            << task.itemId;
     }
     EXPECT_EQ(offers.order2Data->description, catalogue[4].description);
     EXPECT_EQ(offers.order3Data->description, catalogue[1].description);
