@@ -1,5 +1,6 @@
 #include "orders/map/delivery_generator.h"
 
+#include <algorithm>
 #include <set>
 
 #include "core/record/time_text.h"
@@ -44,7 +45,12 @@ TEST_F(DeliveryGeneratorTest, ANewPlayerGetsTheThreeTutorialOrders) {
     EXPECT_EQ(std::tuple(first.id, first.customerId, first.gem, first.booster, first.timeToFinish),
               std::tuple(1001, 8, 140, "", 86400));
     for (std::size_t i = 0; i < first.factoryOrderTaskDatas.size(); ++i) {
-        EXPECT_EQ(first.factoryOrderTaskDatas[i].itemId, catalogue[0].decors[i].decor);
+        const FactoryOrderTaskData& task = first.factoryOrderTaskDatas[i];
+        EXPECT_EQ(task.itemId, catalogue[0].decors[i].decor);
+        // A new player takes it in the tutorial, when the sawmill may still be the only machine.
+        EXPECT_GT(task.materials[0], 0) << task.itemId;
+        EXPECT_EQ(std::count(task.materials.begin() + 1, task.materials.end(), 0.0), kMaterialCount - 1)
+            << task.itemId;
     }
     EXPECT_EQ(offers.order2Data->description, catalogue[4].description);
     EXPECT_EQ(offers.order3Data->description, catalogue[1].description);
@@ -86,6 +92,49 @@ TEST_F(DeliveryGeneratorTest, AnOrderIsWhatItsDrawsMakeIt) {
     EXPECT_EQ(order.factoryOrderTaskDatas[0].itemRealId, "Decor_7.1");
     EXPECT_EQ(order.factoryOrderTaskDatas[0].materials,
               (MaterialAmounts{Rate(1) * wood * 3, 0, Rate(3) * fabric * 3}));
+}
+
+TEST_F(DeliveryGeneratorTest, TheRoomsEntryAndThePiecesLeftOutAreDrawnBeforeTheAmounts) {
+    OrderDecorScriptable catalogue;
+    catalogue.orderDecors = {{"Den7", "First", {{"Decor_7.9", {4}}}}, {"Den7", "Second", {}}};
+    for (int piece = 1; piece <= 7; ++piece) {
+        catalogue.orderDecors[1].decors.push_back(
+            {"Decor_7." + std::to_string(piece), {piece, 0, piece % 2}});
+    }
+    StyleTable styles;
+    styles.styleBigRooms = {{1, {{"Den", 7, 7}}}};
+    player.prevOrderId = 2000;
+
+    std::set<std::string> descriptions;
+    for (int seed = 0; seed < 40; ++seed) {
+        Random draws(seed);
+        for (int i = 0; i < 3; ++i) draws.Bits();  // The style, the room family and its number.
+        const bool takesFirst = draws.Int(0, 2) == 1;
+        if (!takesFirst) draws.Bits();  // The last entry is taken whatever its draw.
+        const OrderDecor& entry = catalogue.orderDecors[takesFirst ? 0 : 1];
+        for (int i = 0; i < 5; ++i) draws.Bits();  // Customer, house value, gems, booster, reward.
+        const int count = draws.Int(4, 7);
+        std::vector<DecorMaterial> kept = entry.decors;
+        while (std::ssize(kept) > count)
+            kept.erase(kept.begin() + draws.Int(0, static_cast<int>(kept.size())));
+
+        Current<Random>() = Random(seed);
+        const FactoryOrderData order =
+            DeliveryGenerator(player, {.styles = styles, .catalogue = catalogue}).CreateOrderDataFromID(1, 1);
+        descriptions.insert(order.description);
+        EXPECT_EQ(order.description, entry.description);
+        ASSERT_EQ(order.factoryOrderTaskDatas.size(), kept.size());
+        for (std::size_t t = 0; t < kept.size(); ++t) {
+            const FactoryOrderTaskData& task = order.factoryOrderTaskDatas[t];
+            EXPECT_EQ(task.itemId, kept[t].decor);
+            for (int m = 0; m < kMaterialCount; ++m) {
+                const int factor = kept[t].factors[m];
+                const double expected = factor > 0 ? Rate(m + 1) * (factor + draws.Int(0, 30) + 30) * 3 : 0;
+                EXPECT_DOUBLE_EQ(task.materials[m], expected) << kept[t].decor << " material " << m;
+            }
+        }
+    }
+    EXPECT_EQ(descriptions.size(), 2u);
 }
 
 TEST_F(DeliveryGeneratorTest, OrdersBeyondTheStepsFamePayHalf) {

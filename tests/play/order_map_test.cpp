@@ -1,6 +1,7 @@
 #include "engine/base/clock.h"
 #include "engine/widgets/button.h"
 #include "orders/map/city_table.h"
+#include "orders/map/city_view.h"
 #include "orders/map/map_popup.h"
 #include "orders/map/order_preview_popup.h"
 #include "orders/map/prestige_panel.h"
@@ -158,6 +159,23 @@ TEST_F(OrderMapTest, ThePanelSaysWhatIsMissing) {
     game->Wait(2);
     EXPECT_FALSE(Shows("Complete more Delivery Orders to Expand!"));
 }
+
+class TownStarsTest : public OrderMapTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(TownStarsTest, CountTheStepsTakenInTheTown) {
+    const auto [count, stars] = GetParam();
+    save.prestigeCount = count;
+    save.fameCount = 10 * count;
+    OpenMap();
+    const CityView::House& town = Map().city->houses[MapNumberAt(count) - 1];
+    EXPECT_EQ(std::ranges::count_if(town.stars, [](const Handle<Object>& star) { return star->IsActive(); }),
+              stars);
+}
+
+// A move leaves the old town behind with its flag, and starts the new one without stars.
+INSTANTIATE_TEST_SUITE_P(SomeSteps, TownStarsTest,
+                         testing::Values(std::pair{2, 2}, std::pair{3, 0}, std::pair{4, 1},
+                                         std::pair{kLastPrestige, 3}));
 
 class PrestigeStepTest : public OrderMapTest, public testing::WithParamInterface<int> {};
 

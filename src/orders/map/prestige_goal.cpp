@@ -1,5 +1,7 @@
 #include "orders/map/prestige_goal.h"
 
+#include <algorithm>
+
 #include "core/progression.h"
 #include "factory/map_table.h"
 #include "factory/prestige/prestige_rules.h"
@@ -25,7 +27,9 @@ PrestigeGoal PrestigeGoal::Of(const PlayerData& player, const CityTable& city) {
 }
 
 int StarsAt(int prestigeCount) {
-    return prestigeCount > 0 ? (prestigeCount - 1) % kPrestigesPerMap + 1 : 0;
+    // A move starts the new town without stars; the last town keeps all three once its last step is taken.
+    if (prestigeCount >= kLastPrestige) return kPrestigesPerMap;
+    return std::max(prestigeCount, 0) % kPrestigesPerMap;
 }
 
 }  // namespace brevanta

@@ -32,7 +32,7 @@ struct PrestigeGoal {
     bool leadsToNewCity = false;
 };
 
-/// The stars that the player's town shows.
+/// The stars that the player's town shows: one for each step taken there.
 int StarsAt(int prestigeCount);
 
 }  // namespace brevanta
