@@ -5,6 +5,11 @@
 
 namespace brevanta {
 
+/// One suffix of the table, as a record of its own.
+struct NumberTemplate {
+    std::string shortHand;
+};
+
 /// Turns an amount into a text that fits a label: at most one decimal, cut and never rounded, and a suffix
 /// for its power of 1000, as in "12.3K".
 class TemplateList {

@@ -3,8 +3,6 @@
 #include <functional>
 #include <vector>
 
-#include <functional>
-
 #include "engine/scene/component.h"
 
 namespace brevanta {
