@@ -223,6 +223,25 @@ TEST_F(Lifecycle, KeptObjectsSurviveALoadAndHearOfFocusLast) {
     EXPECT_THAT(Calls(), ElementsAre("new blur", "kept blur", "new quit", "kept quit"));
 }
 
+TEST_F(Lifecycle, ALoadAskedForAsTheOldSceneEndsComesNextAndLeavesTheFirstItsStepBetween) {
+    Scenes& scenes = Current<Scenes>();
+    scenes.Define("Next", {[] { Object::Create("next"); }});
+    scenes.Define("Last", {[] { Object::Create("last"); }});
+    Probe& leaving = Object::Create("leaving").Add<Probe>();
+    leaving.trigger = "destroy";
+    leaving.reaction = [](Probe&) { Current<Scenes>().Load("Last"); };
+    Frames();
+    Calls();
+
+    scenes.Load("Next", [] { Current<Diary>().entries.emplace_back("between"); });
+    Frames();
+    EXPECT_THAT(Calls(), ElementsAre("leaving disable", "leaving destroy", "between"));
+    EXPECT_EQ(scenes.ActiveName(), "Next");
+    Frames();
+    EXPECT_EQ(scenes.ActiveName(), "Last");
+    EXPECT_THAT(Calls(), IsEmpty());
+}
+
 TEST_F(Lifecycle, ABackgroundLoadWaitsUntilItMayAppear) {
     int prepared = 0;
     Scenes& scenes = Current<Scenes>();
