@@ -44,8 +44,10 @@ bool Scenes::CheckKnown(std::string_view name) const {
 
 void Scenes::Activate(std::string name) {
     World& world = Current<World>();
+    // The old scene's last calls may ask for another load, which brings its own step.
+    const std::function<void()> between = std::exchange(between_, {});
     world.ClearScene();
-    if (between_) std::exchange(between_, {})();
+    if (between) between();
     const bool isFirst = std::exchange(active_, std::move(name)).empty();
     world.Build(definitions_.at(active_).build);
     if (!isFirst) changed.Raise(active_);

@@ -199,6 +199,38 @@ TEST_F(TweenTest, EndsSilentlyWhenItsOwnActionDestroysTheTargetOrLoadsAScene) {
     EXPECT_EQ(notes, "ab");
 }
 
+TEST_F(TweenTest, AnyOfItsActionsMayDestroyItsTargetOrLoadAScene) {
+    using Hook = void (*)(const Tween&, Tween::Action);
+    const std::pair<const char*, Hook> hooks[] = {
+        {"update", [](const Tween& tween, Tween::Action act) { tween.OnUpdate(std::move(act)); }},
+        {"complete", [](const Tween& tween, Tween::Action act) { tween.OnComplete(std::move(act)); }},
+        {"stop", [](const Tween& tween, Tween::Action act) { tween.OnStop(std::move(act)); }},
+        {"callback", [](const Tween& tween, Tween::Action act) { tween.AppendCallback(std::move(act)); }},
+    };
+    Current<Scenes>().Define("next", {.build = [] { Object::Create("arrival"); }});
+    for (const bool loads : {false, true}) {
+        for (const auto& [name, hook] : hooks) {
+            SCOPED_TRACE(std::string(name) + (loads ? ", loading" : ", destroying"));
+            Handle<Object> doomed;
+            Build([&doomed] { doomed = Object::Create("holder").AddChild("doomed"); });
+            const Tween tween = std::string_view(name) == "callback"
+                                    ? Tween::Sequence(*doomed).Append(Tween::Scale(*doomed, 2, 0.2f))
+                                    : Tween::Scale(*doomed, 2, 0.2f).SetLoops(2);
+            hook(tween, [doomed, loads] {
+                if (loads) Current<Scenes>().Load("next");
+                if (!loads && doomed) doomed->Root().Destroy();
+                // The engine's own pass over all tweens, as a change of scene makes it.
+                Current<Tweens>().CompleteAll();
+            });
+            Tween::Rotate(*doomed, 90, 1).OnStop(Note('s'));
+            Frames(30);
+            EXPECT_FALSE(doomed);
+            EXPECT_EQ(tweens.Count(), 0);
+            EXPECT_EQ(std::exchange(notes, ""), "s");
+        }
+    }
+}
+
 TEST_F(TweenTest, AFaultInAnActionOrASetterDoesNotKeepATweenFromEnding) {
     Tween::Number(box, 0, 1, 0, [](double) {
         throw std::runtime_error("setter");

@@ -46,6 +46,11 @@ private:
     void OnCreate() override { Note("create"); }
     void OnEnable() override { Note("enable"); }
     void OnStart() override { Note("start"); }
+    // Fixed steps come a varying number of times a frame, so they are noted only when they are to be acted
+    // on.
+    void OnFixedUpdate() override {
+        if (trigger == "fixed") Note("fixed");
+    }
     void OnUpdate() override { Note("update"); }
     void OnLateUpdate() override { Note("late"); }
     void OnDisable() override { Note("disable"); }
@@ -101,8 +106,8 @@ TEST_F(Lifecycle, DestroyingOrLoadingFromInsideAnyHandlerIsSafe) {
         [](Probe&) { Current<Scenes>().Load("Next"); },
     };
     for (const auto& reaction : reactions) {
-        for (const char* trigger :
-             {"create", "enable", "start", "update", "late", "first", "second", "blur", "disable"}) {
+        for (const char* trigger : {"create", "enable", "start", "fixed", "update", "late", "first", "second",
+                                    "third", "delayed", "blur", "focus", "disable", "quit"}) {
             SCOPED_TRACE(trigger);
             Handle<Probe> probe;
             Build([&] {
@@ -114,7 +119,9 @@ TEST_F(Lifecycle, DestroyingOrLoadingFromInsideAnyHandlerIsSafe) {
                 };
             });
             probe->StartRoutine(probe->Steps());
-            Wait(1);
+            probe->CallAfter(Seconds{0.2}, [&probe] { probe->Note("delayed"); });
+            Wait(1.1);
+            if (std::string_view(trigger) == "quit") engine->Quit();
             engine->SetFocus(false);
             engine->SetFocus(true);
             if (probe) probe->SetEnabled(false);
@@ -214,6 +221,25 @@ TEST_F(Lifecycle, KeptObjectsSurviveALoadAndHearOfFocusLast) {
     EXPECT_THAT(Calls(), ElementsAre("new create", "new enable", "kept Next"));
     engine->Quit();
     EXPECT_THAT(Calls(), ElementsAre("new blur", "kept blur", "new quit", "kept quit"));
+}
+
+TEST_F(Lifecycle, ALoadAskedForAsTheOldSceneEndsComesNextAndLeavesTheFirstItsStepBetween) {
+    Scenes& scenes = Current<Scenes>();
+    scenes.Define("Next", {[] { Object::Create("next"); }});
+    scenes.Define("Last", {[] { Object::Create("last"); }});
+    Probe& leaving = Object::Create("leaving").Add<Probe>();
+    leaving.trigger = "destroy";
+    leaving.reaction = [](Probe&) { Current<Scenes>().Load("Last"); };
+    Frames();
+    Calls();
+
+    scenes.Load("Next", [] { Current<Diary>().entries.emplace_back("between"); });
+    Frames();
+    EXPECT_THAT(Calls(), ElementsAre("leaving disable", "leaving destroy", "between"));
+    EXPECT_EQ(scenes.ActiveName(), "Next");
+    Frames();
+    EXPECT_EQ(scenes.ActiveName(), "Last");
+    EXPECT_THAT(Calls(), IsEmpty());
 }
 
 TEST_F(Lifecycle, ABackgroundLoadWaitsUntilItMayAppear) {
