@@ -19,6 +19,9 @@ Pack ReadPack(const Table& entry) {
     if (const auto boosters = entry.Find("boosters")) {
         for (const std::string& id : boosters->Keys()) {
             if (!Current<BoosterScriptable>().Find(id)) (*boosters)[id].Fail("no such booster");
+            // The next start takes every craft boost away again, and this one would have been paid for.
+            if (KindOfBooster(id) == BoosterKind::Craft)
+                (*boosters)[id].Fail("a pack cannot give a craft boost");
             pack.boosters.push_back({id, (*boosters)[id].IntBetween(1, kMostCopies)});
         }
     }

@@ -1,9 +1,11 @@
 #include <limits>
 
 #include "core/record/time_text.h"
+#include "core/storage/migration.h"
 #include "engine/base/clock.h"
 #include "shop/achievements.h"
 #include "shop/boosters.h"
+#include "shop/packs.h"
 #include "shop/quests.h"
 #include "support/hub_test.h"
 
@@ -30,6 +32,19 @@ TEST_F(ShopRules, EveryBoosterThatTheGameGivesAwayIsInTheTable) {
     AddBoosterHave("Booster_1.99");
     AddBoosterHave("Booster_1.1", -1);
     EXPECT_EQ(Player().haveBoosters.size(), 2u);
+}
+
+TEST_F(ShopRules, WhatAPackGivesIsStillThereAfterARestart) {
+    const PackTable& table = Current<PackTable>();
+    for (const Pack* pack :
+         {&table.starterCard, &table.specialCard, &table.starterOffer, &table.specialOffer}) {
+        Player().haveBoosters.clear();
+        GrantPack(*pack);
+        const std::size_t given = Player().haveBoosters.size();
+        EXPECT_GT(given, 0u);
+        RemoveRetiredBoosters(Player());
+        EXPECT_EQ(Player().haveBoosters.size(), given);
+    }
 }
 
 TEST_F(ShopRules, TheSameBoosterLastsLongerAndOthersStack) {
