@@ -95,6 +95,20 @@ TEST_F(MachinesTest, AnObstacleOnTheNextSpotGoesForGoodAndOthersGrowBack) {
     EXPECT_TRUE(IsOffered(4));
 }
 
+TEST_F(MachinesTest, ASpotFelledJustBeforeTheLoadStaysClearOnceItsTagShows) {
+    // Felled so shortly before that it is still down when the factory comes after the loading screen.
+    save._listDetailForestElementStat[0] = {
+        ._index = 0, ._time = launch.now.AddSeconds(10), .stateDeitalForestElementEnum = destructed};
+    Play({1, 1});
+    EXPECT_TRUE(IsOffered(3));
+    EXPECT_EQ(Scenery(0), alwaysdestructed);
+
+    Restart(10);
+    Arrive();
+    EXPECT_TRUE(IsOffered(3));
+    EXPECT_FALSE(DetailForestManager::Instance()->detailForestElements[0]->Owner().IsActive());
+}
+
 TEST_F(MachinesTest, AnObstaclesBarShowsWhatIsLeftForAQuarterOfASecondAfterEachTap) {
     Play({1, 1});
     const Health& health = *DetailForestManager::Instance()->detailForestElements[0]->_health;
