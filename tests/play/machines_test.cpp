@@ -5,9 +5,11 @@
 #include "engine/widgets/button.h"
 #include "factory/factory_manager.h"
 #include "factory/factory_scene_ui.h"
+#include "factory/level_up_popup.h"
 #include "factory/machines/buy_machine_button.h"
 #include "factory/machines/factory_machine.h"
 #include "factory/machines/material_from_max.h"
+#include "factory/machines/new_material_panel.h"
 #include "factory/scenery/detail_forest_manager.h"
 #include "factory/scenery/health.h"
 #include "play/factory_test.h"
@@ -133,6 +135,24 @@ TEST_F(MachinesTest, AfterAMoveASpotThatWasClearedForGoodIsOffered) {
     EXPECT_FALSE(IsOffered(3));
     Machine(2).purchase->Buy();
     EXPECT_TRUE(IsOffered(3));
+}
+
+TEST_F(MachinesTest, TheNewMaterialWaitsUntilTheLevelUpOfThePurchaseIsClosed) {
+    save.level = 1;
+    save.houseValue = {.value = 120, .level = 1};
+    Play({1}, 1e6);
+    TapAndWait("BuyMachine2");
+    TapAndWait("newMachineConfirmButton", 3);
+    const Object& levelUp = Controller().levelUpPopup->Owner();
+    const Object& material = Controller().materialUnlockPanel->Owner();
+    EXPECT_TRUE(levelUp.IsActive());
+    EXPECT_FALSE(material.IsActive());
+
+    TapAndWait("levelUpPopup/Panel/claimButton");
+    EXPECT_FALSE(levelUp.IsActive());
+    EXPECT_TRUE(Shows("You have unlocked Paint."));
+    TapAndWait("materialUnlockPanel/Panel/okButton");
+    EXPECT_FALSE(material.IsActive());
 }
 
 TEST_F(MachinesTest, AHoldRepeatsAfterASecondUntilTheCoinsRunOut) {

@@ -132,6 +132,10 @@ Routine MachinePurchase::CelebratePurchase() {
     co_yield Seconds{kPurchaseEffectDelay};
     fxUpgrade->Play();
     co_yield Seconds{kNewMaterialDelay};
+    // The level-up that the purchase may have brought comes first, and the panel waits until it is closed.
+    while (FactorySceneUI::Instance()->levelUpPopup->IsOpen()) {
+        co_yield NextFrame{};
+    }
     FactorySceneUI::Instance()->materialUnlockPanel->ShowNewMaterialUnlockPopup(machine_->materialID);
 }
 
