@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/service_center.h"
+#include "engine/audio/audio_output.h"
 #include "engine/gfx/canvas.h"
 #include "engine/widgets/button.h"
 #include "factory/factory_manager.h"
@@ -163,11 +164,14 @@ TEST_F(MachinesTest, AHoldRepeatsAfterASecondUntilTheCoinsRunOut) {
     EXPECT_TRUE(Sent("Sawmill_PopupUpgrade_1stOpen"));
 
     // Letting go is a click, and buys a level too.
+    (void)Current<AudioOutput>().TakePlayed();
     for (const auto& [seconds, level] : {std::pair{0.9, 2}, {1.25, 6}, {3, 9}}) {
         game->Hold(kConfirm, seconds);
         EXPECT_EQ(Player().machineStorage.level[0], level) << seconds;
     }
     EXPECT_NEAR(Player().gold.value, 0.01, 1e-6);
+    // Once the coins are short the hold stops, and no refused step clicks.
+    EXPECT_EQ(std::ranges::count(Current<AudioOutput>().TakePlayed(), "button"), 8);
     EXPECT_TRUE(Sent("Sawmill_PopupUpgrade_1stTapUpgrade"));
 }
 
