@@ -17,6 +17,7 @@ public:
     /// game follows.
     void ShowPopup(int level, bool rate);
     void ClosePopup();
+    [[nodiscard]] bool IsOpen() const { return Owner().IsActive(); }
 
     Handle<Text> levelText;
     Handle<Text> gemText;

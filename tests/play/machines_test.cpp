@@ -1,13 +1,16 @@
 #include <algorithm>
 
 #include "core/service_center.h"
+#include "engine/audio/audio_output.h"
 #include "engine/gfx/canvas.h"
 #include "engine/widgets/button.h"
 #include "factory/factory_manager.h"
 #include "factory/factory_scene_ui.h"
+#include "factory/level_up_popup.h"
 #include "factory/machines/buy_machine_button.h"
 #include "factory/machines/factory_machine.h"
 #include "factory/machines/material_from_max.h"
+#include "factory/machines/new_material_panel.h"
 #include "factory/scenery/detail_forest_manager.h"
 #include "factory/scenery/health.h"
 #include "play/factory_test.h"
@@ -95,6 +98,20 @@ TEST_F(MachinesTest, AnObstacleOnTheNextSpotGoesForGoodAndOthersGrowBack) {
     EXPECT_TRUE(IsOffered(4));
 }
 
+TEST_F(MachinesTest, ASpotFelledJustBeforeTheLoadStaysClearOnceItsTagShows) {
+    // Felled so shortly before that it is still down when the factory comes after the loading screen.
+    save._listDetailForestElementStat[0] = {
+        ._index = 0, ._time = launch.now.AddSeconds(10), .stateDeitalForestElementEnum = destructed};
+    Play({1, 1});
+    EXPECT_TRUE(IsOffered(3));
+    EXPECT_EQ(Scenery(0), alwaysdestructed);
+
+    Restart(10);
+    Arrive();
+    EXPECT_TRUE(IsOffered(3));
+    EXPECT_FALSE(DetailForestManager::Instance()->detailForestElements[0]->Owner().IsActive());
+}
+
 TEST_F(MachinesTest, AnObstaclesBarShowsWhatIsLeftForAQuarterOfASecondAfterEachTap) {
     Play({1, 1});
     const Health& health = *DetailForestManager::Instance()->detailForestElements[0]->_health;
@@ -121,6 +138,24 @@ TEST_F(MachinesTest, AfterAMoveASpotThatWasClearedForGoodIsOffered) {
     EXPECT_TRUE(IsOffered(3));
 }
 
+TEST_F(MachinesTest, TheNewMaterialWaitsUntilTheLevelUpOfThePurchaseIsClosed) {
+    save.level = 1;
+    save.houseValue = {.value = 120, .level = 1};
+    Play({1}, 1e6);
+    TapAndWait("BuyMachine2");
+    TapAndWait("newMachineConfirmButton", 3);
+    const Object& levelUp = Controller().levelUpPopup->Owner();
+    const Object& material = Controller().materialUnlockPanel->Owner();
+    EXPECT_TRUE(levelUp.IsActive());
+    EXPECT_FALSE(material.IsActive());
+
+    TapAndWait("levelUpPopup/Panel/claimButton");
+    EXPECT_FALSE(levelUp.IsActive());
+    EXPECT_TRUE(Shows("You have unlocked Paint."));
+    TapAndWait("materialUnlockPanel/Panel/okButton");
+    EXPECT_FALSE(material.IsActive());
+}
+
 TEST_F(MachinesTest, AHoldRepeatsAfterASecondUntilTheCoinsRunOut) {
     Play({1});
     Player().gold.value = 0.01;
@@ -129,11 +164,14 @@ TEST_F(MachinesTest, AHoldRepeatsAfterASecondUntilTheCoinsRunOut) {
     EXPECT_TRUE(Sent("Sawmill_PopupUpgrade_1stOpen"));
 
     // Letting go is a click, and buys a level too.
+    (void)Current<AudioOutput>().TakePlayed();
     for (const auto& [seconds, level] : {std::pair{0.9, 2}, {1.25, 6}, {3, 9}}) {
         game->Hold(kConfirm, seconds);
         EXPECT_EQ(Player().machineStorage.level[0], level) << seconds;
     }
     EXPECT_NEAR(Player().gold.value, 0.01, 1e-6);
+    // Once the coins are short the hold stops, and no refused step clicks.
+    EXPECT_EQ(std::ranges::count(Current<AudioOutput>().TakePlayed(), "button"), 8);
     EXPECT_TRUE(Sent("Sawmill_PopupUpgrade_1stTapUpgrade"));
 }
 

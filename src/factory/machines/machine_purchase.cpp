@@ -68,14 +68,19 @@ void MachinePurchase::UpdateGold() {
 void MachinePurchase::OfferAtStart() {
     const int id = machine_->materialID;
     buyMachineButton->Owner().SetActive(id == 1);
-    if (id > 1 && Player().machineStorage.level[id - 2] > 0) OfferWhenClear();
+    if (id > 1 && Player().machineStorage.level[id - 2] > 0) OfferSpot();
 }
 
 void MachinePurchase::UnlockBuy() {
     if (machine_->currentLevel > 0) return;
+    OfferSpot();
+    Log::Info("Show BANG >>{}", buyMachineButton->Owner().name);
+}
+
+void MachinePurchase::OfferSpot() {
+    // An obstacle that is only down for a while would grow back over the price tag on a later load.
     if (detailForestElement && IsSpotClear()) detailForestElement->ClearForGood();
     OfferWhenClear();
-    Log::Info("Show BANG >>{}", buyMachineButton->Owner().name);
 }
 
 bool MachinePurchase::IsSpotClear() const {
@@ -127,6 +132,10 @@ Routine MachinePurchase::CelebratePurchase() {
     co_yield Seconds{kPurchaseEffectDelay};
     fxUpgrade->Play();
     co_yield Seconds{kNewMaterialDelay};
+    // The level-up that the purchase may have brought comes first, and the panel waits until it is closed.
+    while (FactorySceneUI::Instance()->levelUpPopup->IsOpen()) {
+        co_yield NextFrame{};
+    }
     FactorySceneUI::Instance()->materialUnlockPanel->ShowNewMaterialUnlockPopup(machine_->materialID);
 }
 

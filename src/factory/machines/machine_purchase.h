@@ -47,6 +47,8 @@ private:
 
     [[nodiscard]] bool IsSpotClear() const;
     void OfferAtStart();
+    /// Clears a fallen obstacle for good, and offers the machine once its spot is clear.
+    void OfferSpot();
     void OfferWhenClear();
     void ShowTagIfOrdersRun();
     void TakeSpot();
