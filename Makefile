@@ -44,7 +44,7 @@ install: build/release/build.ninja
 
 # With PREFIX=~/.local the saves lie beside the assets, and must stay.
 uninstall:
-	cd "$(DESTDIR)$(PREFIX)" && rm -rf bin/brevanta share/applications/brevanta.desktop \
+	cd "$(DESTDIR)$(PREFIX)" && rm -rf bin/brevanta bin/brevanta-game-service share/applications/brevanta.desktop \
 		share/icons/hicolor/scalable/apps/brevanta.svg $(ASSET_FOLDERS:%=share/brevanta/%)
 	rmdir --ignore-fail-on-non-empty "$(DESTDIR)$(PREFIX)/share/brevanta"
 

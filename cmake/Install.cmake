@@ -2,7 +2,7 @@
 
 set(CMAKE_INSTALL_MESSAGE NEVER)
 set(assets share/brevanta)
-install(TARGETS brevanta DESTINATION bin)
+install(TARGETS brevanta brevanta-game-service DESTINATION bin)
 install(DIRECTORY ${BREVANTA_ASSET_DIR}/ DESTINATION ${assets} PATTERN .* EXCLUDE)
 install(FILES ${BREVANTA_FONT_LICENCE} DESTINATION ${assets}/fonts RENAME Quicksand-licence.txt)
 install(FILES assets/art/kit/notify_icon_big.svg DESTINATION share/icons/hicolor/scalable/apps RENAME brevanta.svg)

@@ -7,6 +7,7 @@
 #include "online/plain_text.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
+#include "platform/stand_ins/database.h"
 #include "platform/stand_ins/test_cloud.h"
 #include "support/hub_test.h"
 
@@ -110,6 +111,20 @@ TEST_F(CloudTest, OnlyATimeOutIsTriedAgain) {
     EXPECT_EQ(CanSync(), 0);
     Wait(1);
     EXPECT_EQ(CanSync(), 1);
+}
+
+TEST_F(CloudTest, TheAccountShowsTheNameCutShortAndThePublicPictureAndKeepsTheFirstId) {
+    Player().playerName = "Wilhelmina Featherstonehaugh";
+    Player().playfabId = "earlier";
+    LogIn();
+    EXPECT_EQ(Player().playfabId, "earlier");
+
+    Database cloud(folders.services / "cloud.sqlite", "", std::chrono::seconds(1));
+    const std::vector<Database::Row> accounts = cloud.Run("SELECT displayName, avatarUrl FROM accounts");
+    ASSERT_EQ(accounts.size(), 1);
+    EXPECT_EQ(accounts[0][0], "Wilhelmina Featherstoneha");
+    EXPECT_EQ(accounts[0][1],
+              Current<Settings>().socialGraphAddress + "/7/picture?type=square&height=320&width=320");
 }
 
 TEST(CloudRecordTest, ARestoreTakesAllButWhatBelongsToTheDevice) {

@@ -1,4 +1,7 @@
+#include <cerrno>
+
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
 #include "online/client_test.h"
 
@@ -69,6 +72,13 @@ TEST_F(TestGameServiceTest, KeepsScreenshotsAndTheirLikes) {
     EXPECT_TRUE(Reply().value().error);
     client->RemoveUserProfile("b", link, Keep());
     EXPECT_TRUE(Result<KivProfileData>().items.empty());
+}
+
+TEST_F(TestGameServiceTest, RunsInAProcessOfItsOwnThatEndsWithTheRun) {
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), 0);
+    Restart();
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
 }
 
 }  // namespace

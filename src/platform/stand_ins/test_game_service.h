@@ -8,8 +8,9 @@
 
 namespace brevanta {
 
-/// The game service as a small HTTP server of our own, on loopback only. It starts when its address is first
-/// asked for. When it is unavailable it does not start; when it is failing it answers with status 503.
+/// The game service as a small HTTP server of our own, on loopback only, in a process of its own: the program
+/// brevanta-game-service beside the game's. It starts when its address is first asked for, and ends with
+/// this. When it is unavailable it does not start; when it is failing it answers with status 503.
 class TestGameService final : public GameService {
 public:
     TestGameService(std::filesystem::path file, ServiceMode mode);
