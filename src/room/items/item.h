@@ -44,6 +44,8 @@ public:
     void OnUIEndDrag(Vec2 screenPoint);
     /// Takes the last drag back when the item now overlaps an object with the tag "Item".
     void CheckCollider();
+    /// An item's presses come from the world's colliders, so no interface element ever stands over them.
+    [[nodiscard]] static bool IsPointerOverUIObject() { return false; }
 
     /// Brings it in front of the other items.
     void ReCalculateOrder();
