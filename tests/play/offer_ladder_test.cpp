@@ -2,8 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "core/preference_keys.h"
 #include "core/purse.h"
+#include "core/record/time_text.h"
 #include "engine/base/clock.h"
 #include "play/shop_test.h"
 
@@ -121,6 +126,93 @@ TEST_P(PackRungTest, SellsItsPack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRung, PackRungTest, testing::Range(1, 7));
+
+/// A pack on a schedule of its own, which the game itself does not start.
+struct ScheduledPack {
+    std::string name;
+    void (OfferLadder::*check)();
+    std::string PlayerData::*nextWindow;
+    int PlayerData::*showCount;
+};
+
+void PrintTo(const ScheduledPack& pack, std::ostream* out) {
+    *out << pack.name;
+}
+
+class PackScheduleTest : public OfferLadderTest, public testing::WithParamInterface<ScheduledPack> {
+protected:
+    void Check() {
+        (Ladder().*GetParam().check)();
+        game->Wait(1.5);
+    }
+    static std::string Look(int variant) { return GetParam().name + std::to_string(variant); }
+    static int ShowCount() { return Player().*GetParam().showCount; }
+    static double HoursToNext() { return SecondsLeft(Player().*GetParam().nextWindow) / kHour; }
+};
+
+TEST_P(PackScheduleTest, ShowsADiscountForFourHoursADayInTheVariantOfItsShowCount) {
+    Play();
+    Check();
+    EXPECT_TRUE(Shows("03h:59m"));
+
+    std::vector<std::string> offers{OnOffer()};
+    for (const double hours : {3.9, 0.2, 19.8, 0.2, 24.0, 24.0, 24.0, 24.0}) {
+        PassInPlay(hours);
+        offers.push_back(OnOffer());
+    }
+    // Beyond the end of the sequence its last variant holds.
+    EXPECT_THAT(offers, ElementsAre(Look(1), Look(1), "", "", Look(2), Look(1), Look(2), Look(2), Look(2)));
+    EXPECT_EQ(ShowCount(), 6);
+}
+
+TEST_P(PackScheduleTest, TakesUpWhereItWasAfterARestart) {
+    Play();
+    Check();
+
+    ComeBackAfter(3);
+    Check();
+    EXPECT_EQ(OnOffer(), Look(1));
+    EXPECT_TRUE(Shows("59m:"));
+    EXPECT_EQ(ShowCount(), 1);
+    EXPECT_NEAR(HoursToNext(), 21, 0.1);
+
+    ComeBackAfter(2);
+    Check();
+    EXPECT_EQ(OnOffer(), "");
+    EXPECT_EQ(ShowCount(), 1);
+    EXPECT_NEAR(HoursToNext(), 19, 0.1);
+
+    // Days away bring one window, not one for each day missed.
+    ComeBackAfter(72);
+    Check();
+    EXPECT_EQ(OnOffer(), Look(2));
+    EXPECT_EQ(ShowCount(), 2);
+    EXPECT_NEAR(HoursToNext(), 24, 0.1);
+}
+
+TEST_P(PackScheduleTest, EndsWhenItsDiscountIsBought) {
+    Play();
+    Check();
+    TapAndWait(GetParam().name + "Button");
+    ExpectToSell(GetParam().name + "Popup/Panel/Prices/BuyButton",
+                 GetParam().name == "starterPack" ? Packs().starterOffer : Packs().specialOffer);
+    EXPECT_EQ(OnOffer(), "");
+
+    PassInPlay(24);
+    EXPECT_EQ(OnOffer(), "");
+    ComeBackAfter(24);
+    Check();
+    EXPECT_EQ(OnOffer(), "");
+    EXPECT_EQ(ShowCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachPack, PackScheduleTest,
+    testing::Values(ScheduledPack{"starterPack", &OfferLadder::CheckShowStarterPackButton,
+                                  &PlayerData::nextStarterPackTimer, &PlayerData::starterPackShowCount},
+                    ScheduledPack{"specialPack", &OfferLadder::CheckShowSpecialPackButton,
+                                  &PlayerData::nextSpecialPackTimer, &PlayerData::specialPackShowCount}),
+    [](const testing::TestParamInfo<ScheduledPack>& info) { return info.param.name; });
 
 TEST_F(OfferLadderTest, AWindowShopperIsOfferedTheStarterPackOnEveryThirdVisit) {
     Play({1, 1, 1});

@@ -20,6 +20,8 @@ namespace {
 constexpr double kHour = 3600;
 constexpr double kUntilFirstPack = kHour, kBetweenPacks = 12 * kHour, kWindow = 2 * kHour;
 constexpr int kLastRung = 2 * kOfferVariants;
+// A pack's own schedule.
+constexpr double kBetweenScheduledPacks = 24 * kHour, kScheduledWindow = 4 * kHour;
 
 constexpr std::string_view kForcedChecksKey = "ForceShowStarterPack";
 constexpr int kChecksPerForcedOffer = 3;
@@ -55,6 +57,17 @@ std::string& OfferLadder::Window(Line line, int variant) {
         {&PlayerData::starterPackTimer, &PlayerData::starterPack1Timer, &PlayerData::starterPack2Timer},
         {&PlayerData::specialPackTimer, &PlayerData::specialPack1Timer, &PlayerData::specialPack2Timer}};
     return Player().*kWindows[static_cast<int>(line)][variant];
+}
+
+OfferLadder::Schedule OfferLadder::ScheduleOf(Line line) {
+    PlayerData& player = Player();
+    const AdsManager& sequences = *AdsManager::Instance();
+    if (line == Line::Starter) {
+        return {player.nextStarterPackTimer, player.starterPackFinish, player.starterPackShowCount,
+                sequences.currentStarterPack};
+    }
+    return {player.nextSpecialPackTimer, player.specialPackFinish, player.specialPackShowCount,
+            sequences.currentSpecialPack};
 }
 
 std::optional<int> OfferLadder::OpenVariant(Line line) {
@@ -135,6 +148,41 @@ Routine OfferLadder::CountingHideButton(Line line, int variant) {
 void OfferLadder::Stop(PackButton& pack) {
     StopRoutine(pack.counting);
     pack.button->SetActive(false);
+}
+
+void OfferLadder::CheckShowStarterPackButton() {
+    if (ShowScheduledButton(Line::Starter)) RestartRoutine(starter.scheduling, WaitForNextStarter());
+}
+
+void OfferLadder::CheckShowSpecialPackButton() {
+    if (ShowScheduledButton(Line::Special)) RestartRoutine(special.scheduling, WaitForNextSpecial());
+}
+
+bool OfferLadder::ShowScheduledButton(Line line) {
+    if (ScheduleOf(line).isBought) return false;
+    if (SecondsLeft(ScheduleOf(line).nextWindow) < 1) return OpenScheduledWindow(line);
+    // A window still open from before is shown again with the time it has left; one that has ended is
+    // cleared.
+    ShowButton(line);
+    return true;
+}
+
+Routine OfferLadder::WaitForNextPack(Line line) {
+    do {
+        // Buying the discount clears the due time, which ends the wait at once.
+        while (SecondsLeft(ScheduleOf(line).nextWindow) >= 1) co_yield Seconds{1};
+    } while (OpenScheduledWindow(line));
+}
+
+bool OfferLadder::OpenScheduledWindow(Line line) {
+    const Schedule schedule = ScheduleOf(line);
+    if (schedule.isBought) return false;
+    const int variant = OfferVariant(VariantAt(schedule.variants, schedule.showCount));
+    schedule.showCount = SaturateToInt(schedule.showCount + 1.0);
+    schedule.nextWindow = TimeFromNow(kBetweenScheduledPacks);
+    Window(line, variant) = TimeFromNow(kScheduledWindow);
+    ShowButton(line);
+    return true;
 }
 
 void OfferLadder::ShowStarterPackPopup() {

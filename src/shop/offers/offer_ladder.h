@@ -2,6 +2,8 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/record/player_data.h"
 #include "shop/offers/pack_popups.h"
@@ -14,6 +16,10 @@ namespace brevanta {
 /// The timed offers that follow the tutorial, one at a time: a booster for gems, then the three variants of
 /// the starter pack and the three of the special pack. Each pack has its button on the screen for two hours.
 /// All of its state is in the record, so it goes on across restarts.
+///
+/// It also holds a schedule of each pack on its own: a discount every 24 hours, on the screen for four, in
+/// the variant that the pack's sequence gives for the number of times it was shown, until the discount is
+/// bought. The game does not start these; the ladder is what schedules the buttons.
 class OfferLadder : public SingleInstance<OfferLadder> {
 public:
     static constexpr const char* kOfferedBooster = "Booster_4.3";
@@ -25,6 +31,8 @@ public:
         Handle<Text> countdown;
         std::array<Handle<Object>, kOfferVariants> looks;
         RoutineId counting;
+        /// The pack's own schedule.
+        RoutineId scheduling;
     };
 
     /// A step of the scene's start-up.
@@ -43,6 +51,11 @@ public:
     /// starter pack.
     void CheckForceShowStarterPackPopup();
 
+    /// Start a pack's own schedule, or take it up again from the record. Each shows the button at once when a
+    /// window is open or the next one is due.
+    void CheckShowStarterPackButton();
+    void CheckShowSpecialPackButton();
+
     void StopStarterPack() { Stop(starter); }
     void StopSpecialPack() { Stop(special); }
 
@@ -56,6 +69,14 @@ private:
 
     /// The end of a variant's time on the screen.
     static std::string& Window(Line line, int variant);
+    /// What a pack's own schedule keeps in the record.
+    struct Schedule {
+        std::string& nextWindow;
+        bool& isBought;
+        int& showCount;
+        const std::vector<std::string>& variants;
+    };
+    static Schedule ScheduleOf(Line line);
     /// The variant that is on offer. Windows that have ended are cleared on the way.
     static std::optional<int> OpenVariant(Line line);
 
@@ -65,6 +86,14 @@ private:
     void ShowButton(Line line);
     Routine CountingHideButton(Line line, int variant);
     void Stop(PackButton& pack);
+
+    /// False once the pack's discount was bought: its schedule is over.
+    bool ShowScheduledButton(Line line);
+    Routine WaitForNextStarter() { return WaitForNextPack(Line::Starter); }
+    Routine WaitForNextSpecial() { return WaitForNextPack(Line::Special); }
+    Routine WaitForNextPack(Line line);
+    /// False once the pack's discount was bought.
+    bool OpenScheduledWindow(Line line);
     PackButton& ButtonOf(Line line) { return line == Line::Starter ? starter : special; }
 
     RoutineId waiting_;
