@@ -76,7 +76,9 @@ private:
     void OnSceneChanged();
 
     [[nodiscard]] const Step& StepOrBlank() const { return currentStep ? *currentStep : blankStep_; }
-    [[nodiscard]] bool MayPass(const Object* target, bool skipCheck, bool firststep);
+    /// Runs the step's until-check.
+    [[nodiscard]] bool PassesUntilCheck(const Step& step);
+    [[nodiscard]] bool IsTarget(const Object* target, bool skipCheck, bool firststep) const;
     void LeaveStep();
     void HideMask();
     /// The record of `tutorialStep`, woken; when there is none, null, and the manager is at rest.
@@ -102,6 +104,7 @@ private:
     RoutineId timeout_;
     /// Seconds to the next poll of the skip condition.
     float fTimer = 0;
+    bool wasNHeld_ = false;
 };
 
 }  // namespace brevanta

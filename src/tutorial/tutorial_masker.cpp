@@ -86,13 +86,25 @@ void TutorialMasker::OnCreate() {
 }
 
 void TutorialMasker::OnLateUpdate() {
-    if (!IsShowing()) return;
+    // Hidden, it still follows, so that it opens where its targets are.
     FollowTargets();
     if (!image->material) return;
+    Material& material = *image->material;
     const auto& [first, second] = holes_;
-    image->material->SetVector("_MaskOffset", {0, 0, first.size});
-    image->material->SetTextureOffset("_MaskTex", -first.position);
-    image->material->SetVector("_MaskOffset2", {second.position - first.position, second.size});
+    const auto changed = [this](Vec2 now, Vec2& written) {
+        constexpr float kLeastSquaredChange = 0.0001f;
+        if (isWritten_ && glm::dot(now - written, now - written) <= kLeastSquaredChange) return false;
+        written = now;
+        return true;
+    };
+    const bool firstMoved = changed(first.position, written_[0].position);
+    if (changed(first.size, written_[0].size)) material.SetVector("_MaskOffset", {0, 0, first.size});
+    if (firstMoved) material.SetTextureOffset("_MaskTex", -first.position);
+    const bool secondSized = changed(second.size, written_[1].size);
+    const bool secondMoved = changed(second.position, written_[1].position);
+    if (firstMoved || secondSized || secondMoved)
+        material.SetVector("_MaskOffset2", {second.position - first.position, second.size});
+    isWritten_ = true;
 }
 
 void TutorialMasker::FollowTargets() {

@@ -81,6 +81,13 @@ private:
 
     Handle<Image> image;
     std::array<Hole, 2> holes_;
+    /// What the material was last given, so that it is written only when a hole changes.
+    struct Written {
+        Vec2 position{0, 0};
+        Vec2 size{0, 0};
+    };
+    std::array<Written, 2> written_;
+    bool isWritten_ = false;
     /// What got the last beginning of a drag.
     Handle<Object> lastestCast;
 };
