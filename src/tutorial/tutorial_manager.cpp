@@ -53,6 +53,9 @@ bool AwaitsSize(const Handle<Object>& target) {
 
 void TutorialManager::NextStep(Object* transform, bool skipCheck, bool firststep, int gotoStep) {
     if (IsDone || IsProcessing) return;
+    // A control may both report a tap and carry the listener that the steps gave it: one tap passes one step.
+    const std::int64_t frame = Current<Clock>().Frame();
+    if (transform && lastPasser_ == transform && lastPassFrame_ == frame) return;
     const StepPointers::Shown shown = pointers_->Conceal();
     if (!IsShowing || (!currentStep && !firststep)) return HideMask();
     if (currentStep && (currentStep->IsCheckpoint() || currentStep->isWait) && !skipCheck) return;
@@ -62,6 +65,8 @@ void TutorialManager::NextStep(Object* transform, bool skipCheck, bool firststep
     if (!IsTarget(transform, skipCheck, firststep)) return;
 
     IsProcessing = true;
+    lastPasser_ = transform;
+    lastPassFrame_ = frame;
     LeaveStep();
     tutorialStep = gotoStep >= 1 ? gotoStep : tutorialStep + 1;
     Player().tutorialStep = tutorialStep;

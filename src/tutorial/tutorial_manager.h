@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -105,6 +106,9 @@ private:
     /// Seconds to the next poll of the skip condition.
     float fTimer = 0;
     bool wasNHeld_ = false;
+    /// What passed the last step, and when.
+    Handle<Object> lastPasser_;
+    std::int64_t lastPassFrame_ = -1;
 };
 
 }  // namespace brevanta

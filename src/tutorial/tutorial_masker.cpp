@@ -25,8 +25,9 @@ Vec2 TutorialMasker::HoleCenter(const Object& target) {
 
 float TutorialMasker::HoleSide(const Object& target) {
     const SpriteRenderer* renderer = target.Get<SpriteRenderer>();
-    const Vec2 size =
-        renderer && !IsInterface(target) ? renderer->LocalBounds().Size() * kPixelsPerUnit : target.Size();
+    // An interface on a canvas in the world is measured as it shows on the screen.
+    const Vec2 size = renderer && !IsInterface(target) ? renderer->LocalBounds().Size() * kPixelsPerUnit
+                                                       : ScreenRect(target).Size();
     return std::min(size.x, size.y);
 }
 
@@ -152,7 +153,8 @@ std::vector<Object*> TutorialMasker::HitsAt(Vec2 screenPoint, bool inWorld) cons
 void TutorialMasker::Cast(const Step& step, const PointerEvent& event, bool isClick) {
     Object* target = step.transformToFollow.Get();
     for (Object* hit : HitsAt(isClick ? event.position : event.pressPosition, step.isNotUI)) {
-        if (target && (hit == target || hit->Parent() == target))
+        // Targets on the factory's grounds draw through their children's children.
+        if (target && (hit == target || hit->IsInside(*target)))
             return Forward(isClick ? *target : *hit, event, isClick);
         if (!target && step.IsCheckpoint() &&
             std::ranges::count(step.transformsToCheck, Handle<Object>(hit)) > 0) {

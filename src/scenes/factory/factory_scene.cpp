@@ -20,6 +20,7 @@
 #include "scenes/factory/settings_screen.h"
 #include "scenes/factory/shop_screens.h"
 #include "scenes/factory/top_bar_screen.h"
+#include "scenes/factory/tutorial_screens.h"
 #include "scenes/factory/upgrade_screens.h"
 #include "scenes/factory/video_reward_screens.h"
 #include "scenes/online/factory_online.h"
@@ -108,6 +109,7 @@ void Build() {
     AddMembership(stage);
     AddPromoCodes(stage);
     AddOnline(stage);
+    AddTutorialSteps(stage, registry);
 }
 
 }  // namespace

@@ -1,0 +1,219 @@
+#include "scenes/factory/tutorial_screens.h"
+
+#include <array>
+
+#include "factory/factory_manager.h"
+#include "factory/factory_scene_ui.h"
+#include "factory/machines/factory_machine.h"
+#include "factory/machines/new_machine_popup.h"
+#include "scenes/factory/factory_scene.h"
+#include "scenes/tutorial_overlay.h"
+#include "tutorial/tutorial_dialogue.h"
+#include "tutorial/tutorial_hints.h"
+#include "tutorial/tutorial_manager.h"
+#include "ui/kit/kit.h"
+#include "ui/overlay/popup_manager.h"
+
+namespace brevanta {
+namespace {
+
+using namespace kit;
+using Events = TUTORIALTRACKINGEVENTS;
+using Line = TutorialDialogue::Line;
+using Speaker = TutorialDialogue::Speaker;
+using Corner = TutorialDialogue::Corner;
+
+/// The last step; a record that has passed it has done the tutorial.
+constexpr int kLastStep = 16;
+/// The first step after the story, where skipping it leads.
+constexpr int kAfterStory = SkipStory::kFirstPlayStep;
+/// Taps speed the sawmill up until it holds this much wood.
+constexpr double kWoodToCollect = 2;
+
+constexpr Color kStoryNight = Color::Hex(0x3b2440);
+
+struct StoryPage {
+    const char* picture;
+    std::array<const char*, 2> lines;
+};
+
+constexpr std::array<StoryPage, 3> kStory{{
+    {"story/story_1",
+     {"One grey morning, a letter came from uncle Max: \"Lily, the old workshop needs you!\"",
+      "So Lily packed her bags and left the city behind."}},
+    {"story/story_2",
+     {"The workshop was lost under weeds, and the neighbours' rooms stood bare.",
+      "Not a chair to sit on, not a shelf for a book!"}},
+    {"story/story_3",
+     {"\"We'll make furniture,\" said Max, \"and turn every house into a home.\"", "And so it began..."}},
+}};
+
+struct Story {
+    Handle<Object> root;
+    std::array<Handle<Object>, kStory.size()> pages;
+    Handle<Text> caption;
+    Handle<Object> tapArea;
+
+    void Show(std::size_t page, std::size_t line) const {
+        for (std::size_t i = 0; i < pages.size(); ++i) pages[i]->SetActive(i == page);
+        caption->SetText(kStory[page].lines[line]);
+    }
+};
+
+Story AddStory(const FactoryStage& stage) {
+    Story story;
+    Object& root = Hidden(Layer(stage.dialogs, "storyGameobject"));
+    story.root = root;
+    stage.controller.storyGameobject = root;
+    Object& backdrop = Box(root, "Backdrop", {.size = kScreenSize});
+    backdrop.Add<Image>().color = kStoryNight;
+
+    Object& tapArea = Box(root, "storyTapArea", {.size = kScreenSize});
+    tapArea.Add<Image>().color = kClear;
+    tapArea.Get<Image>()->catchesPointer = true;
+    tapArea.Add<Button>();
+    story.tapArea = tapArea;
+
+    for (std::size_t i = 0; i < kStory.size(); ++i) {
+        Object& page = Hidden(Box(root, "Page" + std::to_string(i + 1), {{0, 130}, {1200, 640}}));
+        Plate(page, "Frame", "card", {.size = {1236, 676}});
+        Picture(page, "Picture", kStory[i].picture, {.size = {1200, 640}});
+        story.pages[i] = page;
+    }
+    Image& paper = Panel(root, "CaptionPanel", {{0, 125}, {1300, 170}, kBottom});
+    story.caption = Paragraph(paper.Owner(), "Caption", "", {{0, 6}, {1220, 140}}, {38});
+
+    Button& skip =
+        TextButton(root, "skipStoryButton", "Skip", Tint::Orange, {{-170, -85}, {240, 110}, kTopRight});
+    Object& skipper = Hidden(Box(root, "SkipStory"));
+    SkipStory& skipStory = skipper.Add<SkipStory>();
+    skip.onClick.Bind([skipper = Handle<Object>(skipper), skipStory = Handle<SkipStory>(skipStory)] {
+        skipper->SetActive(false);
+        skipStory->SetEnabled(true);
+        skipper->SetActive(true);
+    });
+    return story;
+}
+
+Step::Action Says(Line line) {
+    return [line = std::move(line)] {
+        if (const Handle<TutorialDialogue> dialogue = TutorialDialogue::Instance()) dialogue->Say(line);
+    };
+}
+
+Step::Action Quiet() {
+    return [] {
+        if (const Handle<TutorialDialogue> dialogue = TutorialDialogue::Instance()) dialogue->Hide();
+    };
+}
+
+Step::Action Both(Step::Action first, Step::Action second) {
+    return [first = std::move(first), second = std::move(second)] {
+        first();
+        second();
+    };
+}
+
+std::vector<Step> StorySteps(TutorialSupporter& supporter, const Story& story) {
+    std::vector<Step> steps;
+    steps.push_back({.step = 1,
+                     .isAction = true,
+                     .callback = Both(Quiet(), [supporter = Handle<TutorialSupporter>(supporter), story] {
+                         supporter->ShowStory();
+                         story.Show(0, 0);
+                     })});
+    constexpr std::array kEvents{Events::Tutorial0_Story1, Events::Story_text1,      Events::Tutorial0_Story2,
+                                 Events::Story_text2,      Events::Tutorial0_Story3, Events::Story_text3};
+    for (std::size_t i = 0; i < kEvents.size(); ++i) {
+        steps.push_back({.step = static_cast<int>(i) + 2,
+                         .restartStep = 1,
+                         .transformToFollow = story.tapArea,
+                         .isNoMask = true,
+                         .trackingEvent = kEvents[i],
+                         .awakeCallback = [story, i] { story.Show(i / 2, i % 2); }});
+    }
+    steps.push_back(
+        {.step = 8,
+         .isAction = true,
+         .callback = [supporter = Handle<TutorialSupporter>(supporter)] { supporter->CloseStory(); },
+         .trackingEvent = Events::Finished_Story});
+    return steps;
+}
+
+std::vector<Step> FirstWoodSteps(TutorialSupporter& supporter, const FactoryStage& stage,
+                                 FactoryMachine& sawmill) {
+    Object& sign = sawmill.purchase->buyMachineButton->Owner();
+    Object& confirm = stage.controller.newMachinePopup->newMachineConfirmButton->Owner();
+    Object& result = sawmill.collector->resultImage->Owner();
+    const auto hasWood = [hints = sawmill.hints](double wood) { hints->TutorialCheckCollectValue(wood); };
+    return {
+        {.step = kAfterStory,
+         .trackingEvent = Events::Tutorial1_1,
+         .awakeCallback =
+             Both([supporter = Handle<TutorialSupporter>(supporter)] { supporter->CloseStory(); },
+                  Says({Speaker::Max, "Welcome to the valley, Lily! The old workshop is ours now.",
+                        Corner::BottomLeft, true}))},
+        {.step = 10,
+         .trackingEvent = Events::Tutorial1_2,
+         .awakeCallback = Says(
+             {Speaker::Lily, "It looks so sleepy... Where do we begin, uncle?", Corner::BottomRight, true})},
+        {.step = 11,
+         .transformToFollow = sign,
+         .isCanSkip = true,
+         .gotoStep = 13,
+         .methodNameIf = "IsSawmillBought",
+         .trackingEvent = Events::Tutorial1_3,
+         .awakeCallback =
+             Says({Speaker::Max, "With wood! Tap the sign to set up a sawmill.", Corner::TopRight})},
+        {.step = 12,
+         .restartStep = 11,
+         .transformToFollow = confirm,
+         .trackingEvent = Events::Tutorial1_4,
+         .awakeCallback = Says({Speaker::Max, "We have just enough coins. Buy it!", Corner::BottomLeft})},
+        {.step = 13,
+         .transformToFollow = sawmill.Owner(),
+         .isFollowUntil = true,
+         .checkBy = hasWood,
+         .untilValue = kWoodToCollect,
+         .trackingEvent = Events::Tutorial1_5,
+         .awakeCallback =
+             Says({Speaker::Lily, "It works by itself, but every tap makes it saw faster. Tap tap tap!",
+                   Corner::BottomRight})},
+        {.step = 14,
+         .restartStep = 13,
+         .transformToFollow = result,
+         .trackingEvent = Events::Tutorial1_6,
+         .awakeCallback =
+             Says({Speaker::Max, "Look at that wood! Tap the bubble to collect it.", Corner::TopRight})},
+        {.step = 15,
+         .isAction = true,
+         .callback = [supporter = Handle<TutorialSupporter>(supporter)] { supporter->SetCanRandomOrder(); },
+         .trackingEvent = Events::Tutorial1_7},
+        {.step = kLastStep,
+         .trackingEvent = Events::Tutorial1_11,
+         .awakeCallback =
+             Says({Speaker::Lily, "Our first wood! Neighbours will come by for it, and pay in coins.",
+                   Corner::BottomRight, true})},
+    };
+}
+
+}  // namespace
+
+void AddTutorialSteps(const FactoryStage& stage, FactoryManager& registry) {
+    if (!TutorialManager::Instance()) AddTutorial(*PopupManager::Instance(), kLastStep);
+    const Story story = AddStory(stage);
+
+    TutorialSupporter& supporter = stage.controller.Owner().Add<TutorialSupporter>();
+    FactoryMachine& sawmill = *registry.factoryMachines[0];
+    supporter.conditions["IsSawmillBought"] = [machine = Handle<FactoryMachine>(sawmill)] {
+        return machine && machine->currentLevel > 0;
+    };
+    std::vector<Step> table = StorySteps(supporter, story);
+    for (Step& step : FirstWoodSteps(supporter, stage, sawmill)) table.push_back(std::move(step));
+    for (Step& step : table) {
+        if (step.restartStep == 0) step.restartStep = step.step;
+        supporter.steps.push_back(std::make_shared<Step>(std::move(step)));
+    }
+}
+
+}  // namespace brevanta
