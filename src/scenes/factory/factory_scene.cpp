@@ -80,6 +80,7 @@ FactoryStage AddStage() {
 }
 
 void Build() {
+    AddTutorial();
     const FactoryStage stage = AddStage();
     AddTopBar(stage);
     AddOrderPanel(stage);

@@ -199,8 +199,11 @@ std::vector<Step> FirstWoodSteps(TutorialSupporter& supporter, const FactoryStag
 
 }  // namespace
 
-void AddTutorialSteps(const FactoryStage& stage, FactoryManager& registry) {
+void AddTutorial() {
     if (!TutorialManager::Instance()) AddTutorial(*PopupManager::Instance(), kLastStep);
+}
+
+void AddTutorialSteps(const FactoryStage& stage, FactoryManager& registry) {
     const Story story = AddStory(stage);
 
     TutorialSupporter& supporter = stage.controller.Owner().Add<TutorialSupporter>();
