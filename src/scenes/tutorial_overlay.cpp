@@ -16,6 +16,7 @@ using namespace kit;
 /// Under the overlay, so that the dialogue and the scene-change cover lie over the dim.
 constexpr int kMaskSortOrder = PopupManager::kSortOrder - 10;
 constexpr float kDialogueFigureScale = 0.55f;
+constexpr Color kTapPrompt = Color::Hex(0x5fb7e5);
 
 void AddPointers(Object& mask) {
     StepPointers& pointers = mask.Add<StepPointers>();
@@ -54,13 +55,13 @@ void AddDialogue(PopupManager& overlay) {
     dialogue.panel = panel;
     dialogue.max = AddFigure(panel, "max", "point");
     dialogue.lily = AddFigure(panel, "lily", "cheer");
-    Image& bubble = Bubble(panel, "Bubble", {.size = {500, 200}});
+    Image& bubble = Bubble(panel, "Bubble", {.size = {500, 230}});
     dialogue.bubble = bubble.Owner();
-    dialogue.text = Paragraph(bubble.Owner(), "Text", "", {{0, 8}, {450, 160}}, {32});
-    Object& prompt = Box(bubble.Owner(), "Prompt", {{0, -22}, {400, 40}, kBottom});
+    dialogue.text = Paragraph(bubble.Owner(), "Text", "", {{0, 22}, {450, 160}}, {32});
+    Object& prompt = Box(bubble.Owner(), "Prompt", {{0, 30}, {400, 40}, kBottom});
     dialogue.prompt = prompt.Add<EnableAfter>();
     dialogue.prompt->timer = 1.2f;
-    Hidden(Caption(prompt, "TapContinue", "Tap to continue", {.size = {400, 40}}, {26}));
+    Hidden(Label(prompt, "TapContinue", "Tap to continue", {.size = {400, 40}}, {26, kCenter, kTapPrompt}));
 }
 
 }  // namespace

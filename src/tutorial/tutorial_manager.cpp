@@ -247,7 +247,8 @@ Routine TutorialManager::Present(bool savesProgress) {
 void TutorialManager::BeginStep(const StepRef& step) {
     currentStep = step;
     tutorialStepDesc = step->description;
-    if (step->isNeedCloseAllPopup) closeAllPopupsDue.Raise();
+    const Handle<TutorialSupporter> supporter = TutorialSupporter::Instance();
+    if (step->isNeedCloseAllPopup && supporter) supporter->CloseAllPopup();
     if (step->timeout > 0) timeout_ = CallAfter(Seconds{step->timeout}, [this] { NextStep(nullptr, true); });
 }
 

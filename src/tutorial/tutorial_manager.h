@@ -64,8 +64,6 @@ public:
     bool IsProcessing = false;
     bool IsUntilCheckPass = false;
 
-    /// A step wants the scene's popups closed.
-    Event<> closeAllPopupsDue;
     /// A frame after the tutorial's end has been noted in the record.
     Event<> finished;
     /// Five minutes after that, unless the player has logged in to the social network.

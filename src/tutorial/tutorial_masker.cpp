@@ -17,6 +17,16 @@ bool IsInterface(const Object& object) {
     return object.GetInParents<Canvas>() != nullptr;
 }
 
+/// An interface on a canvas in the world is measured as it shows on the screen. Any other is measured by its
+/// own size, so that a popup that is still springing open gets the hole that it will fill.
+bool IsInWorld(const Object& target) {
+    const Canvas* root = nullptr;
+    for (const Object* object = &target; object; object = object->Parent()) {
+        if (const Canvas* canvas = object->Get<Canvas>()) root = canvas;
+    }
+    return root && root->mode == Canvas::Mode::World;
+}
+
 }  // namespace
 
 Vec2 TutorialMasker::HoleCenter(const Object& target) {
@@ -25,9 +35,9 @@ Vec2 TutorialMasker::HoleCenter(const Object& target) {
 
 float TutorialMasker::HoleSide(const Object& target) {
     const SpriteRenderer* renderer = target.Get<SpriteRenderer>();
-    // An interface on a canvas in the world is measured as it shows on the screen.
     const Vec2 size = renderer && !IsInterface(target) ? renderer->LocalBounds().Size() * kPixelsPerUnit
-                                                       : ScreenRect(target).Size();
+                      : IsInWorld(target)              ? ScreenRect(target).Size()
+                                                       : target.Size();
     return std::min(size.x, size.y);
 }
 

@@ -2,10 +2,16 @@
 
 #include <array>
 
+#include "core/service_center.h"
 #include "factory/factory_manager.h"
 #include "factory/factory_scene_ui.h"
 #include "factory/machines/factory_machine.h"
 #include "factory/machines/new_machine_popup.h"
+#include "factory/machines/upgrade_machine_popup.h"
+#include "orders/material_popup.h"
+#include "orders/order_panel.h"
+#include "orders/order_rules.h"
+#include "orders/task_slot.h"
 #include "scenes/factory/factory_scene.h"
 #include "scenes/tutorial_overlay.h"
 #include "tutorial/tutorial_dialogue.h"
@@ -24,7 +30,7 @@ using Speaker = TutorialDialogue::Speaker;
 using Corner = TutorialDialogue::Corner;
 
 /// The last step; a record that has passed it has done the tutorial.
-constexpr int kLastStep = 16;
+constexpr int kLastStep = 22;
 /// The first step after the story, where skipping it leads.
 constexpr int kAfterStory = SkipStory::kFirstPlayStep;
 /// Taps speed the sawmill up until it holds this much wood.
@@ -189,10 +195,59 @@ std::vector<Step> FirstWoodSteps(TutorialSupporter& supporter, const FactoryStag
          .isAction = true,
          .callback = [supporter = Handle<TutorialSupporter>(supporter)] { supporter->SetCanRandomOrder(); },
          .trackingEvent = Events::Tutorial1_7},
-        {.step = kLastStep,
-         .trackingEvent = Events::Tutorial1_11,
+        {.step = 16,
+         .trackingEvent = Events::Tutorial1_8,
          .awakeCallback =
              Says({Speaker::Lily, "Our first wood! Neighbours will come by for it, and pay in coins.",
+                   Corner::BottomRight, true})},
+    };
+}
+
+std::vector<Step> FirstSaleSteps(const FactoryStage& stage, FactoryMachine& sawmill) {
+    const OrderPanel& orders = *stage.controller.orders;
+    Object& order = orders.slots.front()->Owner();
+    Object& sell = orders.materialPopup->claimButton->Owner();
+    Object& level = sawmill.purchase->upgradeButton->Owner();
+    Object& upgrade = stage.controller.upgradeMachinePopup->upgradeMachineConfirmButton->Owner();
+    return {
+        {.step = 17,
+         .isWait = true,
+         .isNoMask = true,
+         .isCanSkip = true,
+         .methodNameIf = "IsAnyRandOrderHighlight",
+         .awakeCallback =
+             Says({Speaker::Max, "A neighbour is on the way! Make wood while we wait.", Corner::TopRight})},
+        {.step = 18,
+         .restartStep = 17,
+         .transformToFollow = order,
+         .trackingEvent = Events::Tutorial1_9,
+         .awakeCallback =
+             Says({Speaker::Max, "There! Tap the order to see what it needs.", Corner::TopRight})},
+        {.step = 19,
+         .restartStep = 17,
+         .transformToFollow = sell,
+         .trackingEvent = Events::Tutorial1_10,
+         .awakeCallback =
+             Says({Speaker::Lily, "We have all the wood it takes. Sell it!", Corner::BottomRight})},
+        {.step = 20,
+         .transformToFollow = level,
+         .isCanSkip = true,
+         .gotoStep = kLastStep,
+         .methodNameIf = "IsSawmillUpgraded",
+         .trackingEvent = Events::Tutorial2_1,
+         .awakeCallback = Says({Speaker::Max, "Coins! Now a better sawmill makes more wood. Tap its level.",
+                                Corner::TopRight})},
+        {.step = 21,
+         .restartStep = 20,
+         .transformToFollow = upgrade,
+         .trackingEvent = Events::Tutorial2_2,
+         .awakeCallback = Says({Speaker::Max, "Upgrade it!", Corner::TopLeft})},
+        {.step = kLastStep,
+         .isNeedCloseAllPopup = true,
+         .trackingEvent = Events::Tutorial2_3,
+         .awakeCallback =
+             Says({Speaker::Lily,
+                   "Wonderful! Now it's up to you. The note at the top left always says what to do next.",
                    Corner::BottomRight, true})},
     };
 }
@@ -211,8 +266,13 @@ void AddTutorialSteps(const FactoryStage& stage, FactoryManager& registry) {
     supporter.conditions["IsSawmillBought"] = [machine = Handle<FactoryMachine>(sawmill)] {
         return machine && machine->currentLevel > 0;
     };
+    supporter.conditions["IsSawmillUpgraded"] = [machine = Handle<FactoryMachine>(sawmill)] {
+        return machine && machine->currentLevel > 1;
+    };
+    supporter.conditions["IsAnyRandOrderHighlight"] = [] { return IsAnyRandOrderHighlight(Player()); };
     std::vector<Step> table = StorySteps(supporter, story);
     for (Step& step : FirstWoodSteps(supporter, stage, sawmill)) table.push_back(std::move(step));
+    for (Step& step : FirstSaleSteps(stage, sawmill)) table.push_back(std::move(step));
     for (Step& step : table) {
         if (step.restartStep == 0) step.restartStep = step.step;
         supporter.steps.push_back(std::make_shared<Step>(std::move(step)));
