@@ -34,6 +34,8 @@ public:
     void SetCurrentStepTransformDragFrom(Object* target);
 
     [[nodiscard]] const StepRef& CURRENT_STEP() const { return currentStep; }
+    /// Null before the manager has started.
+    [[nodiscard]] const TutorialMasker* Masker() const { return masker.Get(); }
     /// Whether the mask is showing.
     [[nodiscard]] bool IS_TUTORIAL() const { return masker && masker->IsShowing(); }
     [[nodiscard]] bool IsCheckpoint() const { return StepOrBlank().IsCheckpoint(); }

@@ -32,6 +32,7 @@ public:
     void ShowCoverScreen();
 
     [[nodiscard]] Vec2 GetMaskPosition() const { return holes_[0].position; }
+    [[nodiscard]] Vec2 GetMaskSize() const { return holes_[0].size; }
     /// With null the hole stays where it is.
     void SetTransformToFollow(Object* target);
     void SetMaskSize(float width, float height) { holes_[0].size = {width, height}; }
