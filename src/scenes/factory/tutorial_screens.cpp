@@ -132,11 +132,13 @@ std::vector<Step> StorySteps(TutorialSupporter& supporter, const Story& story) {
                                  Events::Story_text2,      Events::Tutorial0_Story3, Events::Story_text3};
     for (std::size_t i = 0; i < kEvents.size(); ++i) {
         steps.push_back({.step = static_cast<int>(i) + 2,
-                         .restartStep = 1,
                          .transformToFollow = story.tapArea,
                          .isNoMask = true,
                          .trackingEvent = kEvents[i],
-                         .awakeCallback = [story, i] { story.Show(i / 2, i % 2); }});
+                         .awakeCallback = [supporter = Handle<TutorialSupporter>(supporter), story, i] {
+                             supporter->ShowStory();
+                             story.Show(i / 2, i % 2);
+                         }});
     }
     steps.push_back(
         {.step = 8,

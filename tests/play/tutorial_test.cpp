@@ -1,0 +1,82 @@
+#include <set>
+#include <sstream>
+
+#include "core/service_center.h"
+#include "engine/base/clock.h"
+#include "engine/scene/world.h"
+#include "factory/factory_manager.h"
+#include "factory/machines/factory_machine.h"
+#include "play/play_test.h"
+#include "playtest/bot/bot.h"
+#include "playtest/bot/guide.h"
+#include "tutorial/tutorial.h"
+
+namespace brevanta {
+namespace {
+
+using TutorialTest = PlayTest;
+
+/// Enough for every step to be taken, with the waits of the sawmill and the first customer.
+constexpr int kMostGuidedActions = 400;
+constexpr double kBackupSeconds = 10.5;
+
+TEST_F(TutorialTest, ANewPlayerWhoDoesWhatIsShownEndsWithASawmillUpgradedAndOrdersComing) {
+    Start();
+    WaitForScene("FactoryScene");
+    game->Wait(1);
+    EXPECT_TRUE(Shows("Skip"));
+    std::ostringstream milestones;
+    playtest::RunBot(*game, "tutorial", milestones);
+
+    EXPECT_TRUE(tutorial::IsDone());
+    EXPECT_EQ(FactoryManager::Instance()->factoryMachines[0]->currentLevel, 2);
+    EXPECT_TRUE(Player().canGenerateOrder);
+    EXPECT_NE(Player().tutorialDoneTimer, "");
+}
+
+TEST_F(TutorialTest, SkippingTheStoryLeadsToMaxAndTheSawmill) {
+    Start();
+    WaitForScene("FactoryScene");
+    game->Wait(1);
+    game->Tap("skipStoryButton");
+    game->Wait(1);
+    EXPECT_EQ(tutorial::CurrentStep(), 9);
+    EXPECT_FALSE(Shows("Skip"));
+    EXPECT_TRUE(Shows("Welcome to the valley"));
+}
+
+/// Closed, or killed, once on every step in turn: each time the game goes on where it can, and the tutorial
+/// can still be finished.
+class TutorialResumeTest : public PlayTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(TutorialResumeTest, LeavingAtEveryStepHasNoDeadEnd) {
+    const bool isKilled = GetParam();
+    Start();
+    WaitForScene("FactoryScene");
+    std::set<int> leftAt;
+    for (int actions = 0; actions < kMostGuidedActions && !tutorial::IsDone(); ++actions) {
+        playtest::Hand hand(*game);
+        playtest::Guide(hand).Step();
+        if (!leftAt.insert(Player().tutorialStep).second) continue;
+        if (isKilled) {
+            // Long enough for the backup copy to be written, which is all that a kill leaves.
+            game->Wait(kBackupSeconds);
+            launch.now = Current<Clock>().Now();
+            Current<World>().Clear();
+            game.reset();
+            Start();
+        } else {
+            Restart();
+        }
+        WaitForScene("FactoryScene");
+    }
+    EXPECT_TRUE(tutorial::IsDone()) << "on step " << tutorial::CurrentStep();
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaving, TutorialResumeTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Killed" : "Closed";
+                         });
+
+}  // namespace
+}  // namespace brevanta
