@@ -205,7 +205,8 @@ std::vector<Step> FirstWoodSteps(TutorialSupporter& supporter, const FactoryStag
     };
 }
 
-std::vector<Step> FirstSaleSteps(const FactoryStage& stage, FactoryMachine& sawmill) {
+std::vector<Step> FirstSaleSteps(const FactoryStage& stage, FactoryMachine& sawmill,
+                                 Handle<TutorialCollectMaterialHint> collectHint) {
     const OrderPanel& orders = *stage.controller.orders;
     Object& order = orders.slots.front()->Owner();
     Object& sell = orders.materialPopup->claimButton->Owner();
@@ -217,14 +218,16 @@ std::vector<Step> FirstSaleSteps(const FactoryStage& stage, FactoryMachine& sawm
          .isNoMask = true,
          .isCanSkip = true,
          .methodNameIf = "IsAnyRandOrderHighlight",
-         .awakeCallback =
-             Says({Speaker::Max, "A neighbour is on the way! Make wood while we wait.", Corner::TopRight})},
+         .awakeCallback = Both(
+             Says({Speaker::Max, "A neighbour is on the way! Make wood while we wait.", Corner::TopRight}),
+             [collectHint] { collectHint->SetEnabled(true); })},
         {.step = 18,
          .restartStep = 17,
          .transformToFollow = order,
          .trackingEvent = Events::Tutorial1_9,
          .awakeCallback =
-             Says({Speaker::Max, "There! Tap the order to see what it needs.", Corner::TopRight})},
+             Both(Says({Speaker::Max, "There! Tap the order to see what it needs.", Corner::TopRight}),
+                  [collectHint] { collectHint->SetEnabled(false); })},
         {.step = 19,
          .restartStep = 17,
          .transformToFollow = sell,
@@ -274,7 +277,10 @@ void AddTutorialSteps(const FactoryStage& stage, FactoryManager& registry) {
     supporter.conditions["IsAnyRandOrderHighlight"] = [] { return IsAnyRandOrderHighlight(Player()); };
     std::vector<Step> table = StorySteps(supporter, story);
     for (Step& step : FirstWoodSteps(supporter, stage, sawmill)) table.push_back(std::move(step));
-    for (Step& step : FirstSaleSteps(stage, sawmill)) table.push_back(std::move(step));
+    // While the player waits for the first customer, the machines show where to collect.
+    TutorialCollectMaterialHint& collectHint = supporter.Owner().Add<TutorialCollectMaterialHint>();
+    collectHint.SetEnabled(false);
+    for (Step& step : FirstSaleSteps(stage, sawmill, collectHint)) table.push_back(std::move(step));
     for (Step& step : table) {
         if (step.restartStep == 0) step.restartStep = step.step;
         supporter.steps.push_back(std::make_shared<Step>(std::move(step)));
