@@ -17,30 +17,30 @@ constexpr float kGuideScale = 0.5f;
 
 void AddTown(Object& screen) {
     Box(screen, "Ground", {.size = kScreenSize}).Add<Image>().color = kMeadow;
-    Picture(screen, "Map", "city/map", {{0, -30}, kMapSize * 0.92f});
-    Bob(Picture(screen, "Cloud1", "city/cloud_1", {{-620, 380}}).Owner(), {80, 0}, 9);
-    Bob(Picture(screen, "Cloud2", "city/cloud_2", {{560, 420}}).Owner(), {-70, 0}, 7);
+    Picture(screen, "Map", "city/map", {{0, -40}, kMapSize * 0.9f});
+    Bob(Picture(screen, "Cloud1", "city/cloud_1", {{-700, 450}, {260, 130}}).Owner(), {60, 0}, 9);
+    Bob(Picture(screen, "Cloud2", "city/cloud_2", {{700, 460}, {240, 120}}).Owner(), {-50, 0}, 7);
 }
 
 void AddGuide(Object& screen) {
-    Object& corner = Box(screen, "Guide", {{40, 20}, {520, 420}, kBottomLeft});
-    Character(corner, "lily", "talk", {{20, 0}, {}, kBottomLeft}).Owner().SetScale(kGuideScale);
-    Object& bubble = Bubble(corner, "Bubble", {{250, 330}, {420, 170}, kBottomLeft}).Owner();
+    Object& corner = Box(screen, "Guide", {{300, 230}, {560, 460}, kBottomLeft});
+    Character(corner, "lily", "talk", {{-150, -230}, {}, kCenter}).Owner().SetScale(kGuideScale);
+    Object& bubble = Bubble(corner, "Bubble", {{120, 130}, {420, 170}, kCenter}).Owner();
     Paragraph(bubble, "Text", "Every house in town is a room waiting for your furniture!",
               {{0, 4}, {380, 140}}, {30});
 }
 
 void AddWayBack(Object& screen) {
     Button& back = TextButton(screen, "backToFactoryButton", "Back to the factory", Tint::Green,
-                              {{-40, 40}, {440, 120}, kBottomRight});
+                              {{-270, 100}, {460, 120}, kBottomRight});
     back.onClick.Bind([] { PopupManager::Instance()->ShowLoadingCover(scene::kFactory); });
 }
 
 void Build() {
     Object& screen = Object::Create("HouseMap").Add<Canvas>().Owner();
     AddTown(screen);
-    Plate(screen, "TitlePlate", "ribbon", {{0, -24}, {620, 110}, kTop});
-    Caption(screen, "Title", "Your Town", {{0, -40}, {560, 80}, kTop}, {52});
+    Plate(screen, "TitlePlate", "ribbon", {{0, -70}, {620, 110}, kTop});
+    Caption(screen, "Title", "Your Town", {{0, -64}, {560, 80}, kTop}, {52});
     AddGuide(screen);
     AddWayBack(screen);
 }

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <set>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 #include "playtest/bot/bot.h"
 #include "playtest/bot/guide.h"
 #include "tutorial/tutorial.h"
+#include "tutorial/tutorial_supporter.h"
 
 namespace brevanta {
 namespace {
@@ -43,6 +45,18 @@ TEST_F(TutorialTest, SkippingTheStoryLeadsToMaxAndTheSawmill) {
     EXPECT_EQ(tutorial::CurrentStep(), 9);
     EXPECT_FALSE(Shows("Skip"));
     EXPECT_TRUE(Shows("Welcome to the valley"));
+}
+
+TEST_F(TutorialTest, TheTownMapLeadsBackToTheFactory) {
+    Start();
+    WaitForScene("FactoryScene");
+    TutorialSupporter::Instance()->GoToHouseMap();
+    WaitForScene("HouseMapScene");
+    game->Wait(1);
+    EXPECT_TRUE(Shows("Your Town"));
+    if (const char* picture = std::getenv("BREVANTA_TOWN_PICTURE")) game->Shot(picture);
+    game->Tap("backToFactoryButton");
+    WaitForScene("FactoryScene");
 }
 
 /// Closed, or killed, once on every step in turn: each time the game goes on where it can, and the tutorial
