@@ -35,6 +35,8 @@ void TutorialDialogue::Say(const Line& line) {
     text->SetText(line.text);
 
     tapArea->SetActive(line.waitsForTap);
+    StopRoutine(hiding_);
+    if (line.hideAfter > 0) hiding_ = CallAfter(Seconds{line.hideAfter}, [this] { Hide(); });
     if (Object* tap = prompt->Owner().Find("TapContinue")) tap->SetActive(false);
     prompt->SetEnabled(false);
     prompt->Owner().SetActive(line.waitsForTap);
@@ -42,6 +44,7 @@ void TutorialDialogue::Say(const Line& line) {
 }
 
 void TutorialDialogue::Hide() {
+    StopRoutine(hiding_);
     panel->SetActive(false);
     tapArea->SetActive(false);
 }

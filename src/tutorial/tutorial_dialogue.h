@@ -22,6 +22,8 @@ public:
         std::string text;
         Corner corner = Corner::BottomLeft;
         bool waitsForTap = false;
+        /// Above 0, the line goes after so many seconds, and leaves the screen to a player who is free.
+        float hideAfter = 0;
     };
 
     void Say(const Line& line);
@@ -40,6 +42,8 @@ public:
 
 private:
     void OnInstanceCreate() override;
+
+    RoutineId hiding_;
 };
 
 }  // namespace brevanta

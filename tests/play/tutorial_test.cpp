@@ -7,8 +7,10 @@
 #include "engine/scene/world.h"
 #include "factory/factory_manager.h"
 #include "factory/machines/factory_machine.h"
+#include "factory/top_bar.h"
 #include "play/play_test.h"
 #include "playtest/bot/bot.h"
+#include "playtest/bot/free_play.h"
 #include "playtest/bot/guide.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_supporter.h"
@@ -22,7 +24,7 @@ using TutorialTest = PlayTest;
 constexpr int kMostGuidedActions = 400;
 constexpr double kBackupSeconds = 10.5;
 
-TEST_F(TutorialTest, ANewPlayerWhoDoesWhatIsShownEndsWithASawmillUpgradedAndOrdersComing) {
+TEST_F(TutorialTest, ANewPlayerWhoDoesWhatIsShownReachesTheTownMapWithinTwentyMinutes) {
     Start();
     WaitForScene("FactoryScene");
     game->Wait(1);
@@ -31,7 +33,10 @@ TEST_F(TutorialTest, ANewPlayerWhoDoesWhatIsShownEndsWithASawmillUpgradedAndOrde
     playtest::RunBot(*game, "tutorial", milestones);
 
     EXPECT_TRUE(tutorial::IsDone());
-    EXPECT_EQ(FactoryManager::Instance()->factoryMachines[0]->currentLevel, 2);
+    EXPECT_LT(playtest::Hand::PlaySeconds(), 20 * 60);
+    EXPECT_GE(FactoryManager::Instance()->factoryMachines[0]->currentLevel, 2);
+    EXPECT_GE(FactoryManager::Instance()->factoryMachines[1]->currentLevel, 1);
+    EXPECT_GE(Player().houseValue.level, TopBar::openMapUnlock);
     EXPECT_TRUE(Player().canGenerateOrder);
     EXPECT_NE(Player().tutorialDoneTimer, "");
 }
@@ -70,7 +75,7 @@ TEST_P(TutorialResumeTest, LeavingAtEveryStepHasNoDeadEnd) {
     std::set<int> leftAt;
     for (int actions = 0; actions < kMostGuidedActions && !tutorial::IsDone(); ++actions) {
         playtest::Hand hand(*game);
-        playtest::Guide(hand).Step();
+        if (!playtest::Guide(hand).Step()) playtest::FreePlay(hand).Step();
         if (!leftAt.insert(Player().tutorialStep).second) continue;
         if (isKilled) {
             // Long enough for the backup copy to be written, which is all that a kill leaves.

@@ -8,6 +8,7 @@
 #include "factory/machines/factory_machine.h"
 #include "factory/machines/new_machine_popup.h"
 #include "factory/machines/upgrade_machine_popup.h"
+#include "factory/top_bar.h"
 #include "orders/material_popup.h"
 #include "orders/order_panel.h"
 #include "orders/order_rules.h"
@@ -30,11 +31,16 @@ using Speaker = TutorialDialogue::Speaker;
 using Corner = TutorialDialogue::Corner;
 
 /// The last step; a record that has passed it has done the tutorial.
-constexpr int kLastStep = 22;
+/// Free play, in which the earnings of the closed time are offered, until the town map opens.
+constexpr int kFreePlay = 51;
+constexpr int kLastStep = kFreePlay;
 /// The first step after the story, where skipping it leads.
 constexpr int kAfterStory = SkipStory::kFirstPlayStep;
 /// Taps speed the sawmill up until it holds this much wood.
 constexpr double kWoodToCollect = 2;
+
+/// How long a line stays while the player is free.
+constexpr float kFreeLineSeconds = 7;
 
 constexpr Color kStoryNight = Color::Hex(0x3b2440);
 
@@ -218,9 +224,9 @@ std::vector<Step> FirstSaleSteps(const FactoryStage& stage, FactoryMachine& sawm
          .isNoMask = true,
          .isCanSkip = true,
          .methodNameIf = "IsAnyRandOrderHighlight",
-         .awakeCallback = Both(
-             Says({Speaker::Max, "A neighbour is on the way! Make wood while we wait.", Corner::TopRight}),
-             [collectHint] { collectHint->SetEnabled(true); })},
+         .awakeCallback = Both(Says({Speaker::Max, "A neighbour is on the way! Make wood while we wait.",
+                                     Corner::TopRight, false, kFreeLineSeconds}),
+                               [collectHint] { collectHint->SetEnabled(true); })},
         {.step = 18,
          .restartStep = 17,
          .transformToFollow = order,
@@ -247,13 +253,61 @@ std::vector<Step> FirstSaleSteps(const FactoryStage& stage, FactoryMachine& sawm
          .transformToFollow = upgrade,
          .trackingEvent = Events::Tutorial2_2,
          .awakeCallback = Says({Speaker::Max, "Upgrade it!", Corner::TopLeft})},
-        {.step = kLastStep,
+        {.step = 22,
          .isNeedCloseAllPopup = true,
          .trackingEvent = Events::Tutorial2_3,
          .awakeCallback =
              Says({Speaker::Lily,
                    "Wonderful! Now it's up to you. The note at the top left always says what to do next.",
                    Corner::BottomRight, true})},
+    };
+}
+
+std::vector<Step> PaintMixerSteps(TutorialSupporter& supporter, const FactoryStage& stage,
+                                  FactoryManager& registry) {
+    const Handle<TutorialSupporter> hooks(supporter);
+    FactoryMachine& mixer = *registry.factoryMachines[1];
+    Object& sign = mixer.purchase->buyMachineButton->Owner();
+    Object& confirm = stage.controller.newMachinePopup->newMachineConfirmButton->Owner();
+    return {
+        {.step = 23, .isAction = true, .callback = [hooks] { hooks->PaintMachineNotice(); }},
+        {.step = 24,
+         .isWait = true,
+         .isNoMask = true,
+         .isCanSkip = true,
+         .methodNameIf = "IsPaintMixerInReach",
+         .trackingEvent = Events::Tutorial2_4,
+         .awakeCallback =
+             Says({Speaker::Max, "Furniture wants colour! Sell wood until we can pay for a paint mixer.",
+                   Corner::TopRight, false, kFreeLineSeconds})},
+        {.step = 25,
+         .restartStep = 24,
+         .transformToFollow = sign,
+         .isCanSkip = true,
+         .gotoStep = 27,
+         .methodNameIf = "IsPaintMixerBought",
+         .trackingEvent = Events::Tutorial2_5,
+         .awakeCallback =
+             Says({Speaker::Lily, "We can afford it! Tap the paint mixer's sign.", Corner::BottomRight})},
+        {.step = 26,
+         .restartStep = 24,
+         .transformToFollow = confirm,
+         .trackingEvent = Events::Tutorial2_6,
+         .awakeCallback = Says({Speaker::Lily, "Buy it!", Corner::BottomLeft})},
+        {.step = 27,
+         .isCanSkip = true,
+         .gotoStep = kFreePlay,
+         .methodNameIf = "IsSkipStory",
+         .trackingEvent = Events::Tutorial2_7,
+         .awakeCallback = Quiet()},
+        {.step = kFreePlay,
+         .isWait = true,
+         .isNoMask = true,
+         .isCanSkip = true,
+         .methodNameIf = "IsTownMapOpen",
+         .awakeCallback = Says(
+             {Speaker::Max, "Keep the machines busy and the neighbours happy. The quest note shows the way!",
+              Corner::TopRight, false, kFreeLineSeconds})},
     };
 }
 
@@ -275,12 +329,19 @@ void AddTutorialSteps(const FactoryStage& stage, FactoryManager& registry) {
         return machine && machine->currentLevel > 1;
     };
     supporter.conditions["IsAnyRandOrderHighlight"] = [] { return IsAnyRandOrderHighlight(Player()); };
+    const Handle<FactoryMachine> mixer = registry.factoryMachines[1];
+    supporter.conditions["IsPaintMixerBought"] = [mixer] { return mixer && mixer->currentLevel > 0; };
+    supporter.conditions["IsPaintMixerInReach"] = [mixer] {
+        return mixer && (mixer->currentLevel > 0 || Player().gold.value >= mixer->Design().costUnlock);
+    };
+    supporter.conditions["IsTownMapOpen"] = [] { return Player().houseValue.level >= TopBar::openMapUnlock; };
     std::vector<Step> table = StorySteps(supporter, story);
     for (Step& step : FirstWoodSteps(supporter, stage, sawmill)) table.push_back(std::move(step));
     // While the player waits for the first customer, the machines show where to collect.
     TutorialCollectMaterialHint& collectHint = supporter.Owner().Add<TutorialCollectMaterialHint>();
     collectHint.SetEnabled(false);
     for (Step& step : FirstSaleSteps(stage, sawmill, collectHint)) table.push_back(std::move(step));
+    for (Step& step : PaintMixerSteps(supporter, stage, registry)) table.push_back(std::move(step));
     for (Step& step : table) {
         if (step.restartStep == 0) step.restartStep = step.step;
         supporter.steps.push_back(std::make_shared<Step>(std::move(step)));

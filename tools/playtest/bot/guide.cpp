@@ -33,9 +33,8 @@ bool Guide::Step() {
         hand_.Wait(Hand::kGlance);
         return true;
     }
-    // Free meanwhile: wood is always welcome.
-    if (!hand_.PanAndTap("Machine1/Signs/Result", 0)) hand_.PanAndTap("Machine1", 0);
-    return true;
+    // Free meanwhile.
+    return false;
 }
 
 }  // namespace brevanta::playtest

@@ -5,7 +5,7 @@
 namespace brevanta::playtest {
 
 /// Does what the tutorial shows, and only that: it taps the hole in the dim, a line that waits for a tap, or
-/// the page of the story. Where the tutorial leaves the player free, it keeps the first machine busy.
+/// the page of the story. Where the tutorial leaves the player free, it leaves the choice to free play.
 class Guide {
 public:
     explicit Guide(Hand& hand) : hand_(hand) {}
