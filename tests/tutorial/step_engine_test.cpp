@@ -171,6 +171,26 @@ TEST_F(StepEngineTest, TheStorySkipGoesToTheFirstStepOfPlayWithoutTheStepsBetwee
                 testing::ElementsAre("Tutorial1_1", "Skip_story", "Finished_Story"));
 }
 
+TEST_F(StepEngineTest, TheHooksRaiseTheGemsOnlyToWhatIsNeededAndWatchTheCurrentTarget) {
+    Begin({{.step = 1}, {.step = 2, .nameToFind = "Panel/A"}, {.step = 3}});
+    TutorialSupporter& hooks = *TutorialSupporter::Instance();
+    for (const auto& [before, after] : {std::pair{0, 140}, {139, 140}, {140, 140}, {500, 500}}) {
+        Player().gem.value = before;
+        hooks.MakeSureGemEnoughToContinue();
+        EXPECT_EQ(Player().gem.value, after) << "from " << before;
+    }
+
+    const auto isTaskInactive = hooks.conditions.at("IsTaskInactive");
+    EXPECT_FALSE(isTaskInactive());
+    TutorialManager::Instance()->NextStep(nullptr);
+    Wait(0.2);
+    ASSERT_EQ(tutorial::CurrentStep(), 2);
+    EXPECT_FALSE(isTaskInactive());
+    panel->Find("A")->SetActive(false);
+    EXPECT_TRUE(isTaskInactive());
+    EXPECT_TRUE(hooks.conditions.at("IsSkipStory")());
+}
+
 /// A saved step inside the first delivery, and the first delivery order if any.
 struct DeliveryResume {
     int saved;
