@@ -1,6 +1,9 @@
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <sstream>
+
+#include <fmt/core.h>
 
 #include "core/service_center.h"
 #include "engine/base/clock.h"
@@ -77,6 +80,11 @@ TEST_P(TutorialResumeTest, LeavingAtEveryStepHasNoDeadEnd) {
         playtest::Hand hand(*game);
         if (!playtest::Guide(hand).Step()) playtest::FreePlay(hand).Step();
         if (!leftAt.insert(Player().tutorialStep).second) continue;
+        // A picture of every step, to look at: the hole on its target, the arrow, the dialogue clear of both.
+        if (const char* folder = std::getenv("BREVANTA_STEP_PICTURES"); folder && !isKilled) {
+            game->Wait(1);
+            game->Shot(std::filesystem::path(folder) / fmt::format("step{:03}.png", Player().tutorialStep));
+        }
         if (isKilled) {
             // Long enough for the backup copy to be written, which is all that a kill leaves.
             game->Wait(kBackupSeconds);

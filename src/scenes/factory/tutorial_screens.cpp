@@ -33,7 +33,9 @@ using Corner = TutorialDialogue::Corner;
 /// The last step; a record that has passed it has done the tutorial.
 /// Free play, in which the earnings of the closed time are offered, until the town map opens.
 constexpr int kFreePlay = 51;
-constexpr int kLastStep = kFreePlay;
+/// The first delivery runs from here to `kLastStep`; the game starts it over when it is left in between.
+constexpr int kFirstDelivery = 101;
+constexpr int kLastStep = 111;
 /// The first step after the story, where skipping it leads.
 constexpr int kAfterStory = SkipStory::kFirstPlayStep;
 /// Taps speed the sawmill up until it holds this much wood.
@@ -311,6 +313,75 @@ std::vector<Step> PaintMixerSteps(TutorialSupporter& supporter, const FactorySta
     };
 }
 
+std::vector<Step> FirstDeliverySteps(TutorialSupporter& supporter, const FactoryStage& stage) {
+    const Handle<TutorialSupporter> hooks(supporter);
+    return {
+        {.step = 52, .isAction = true, .callback = [hooks] { hooks->OpenMapNotice(); }},
+        {.step = 53,
+         .transformToFollow = stage.controller.openMapButton->Owner(),
+         .isNeedCloseAllPopup = true,
+         .isCanSkip = true,
+         .gotoStep = kFirstDelivery,
+         .methodNameIf = "HasDeliveryOrder",
+         .trackingEvent = Events::Tutorial3_1,
+         .awakeCallback = Says({Speaker::Max, "The town map is open! Its people want furniture. Tap the map.",
+                                Corner::BottomLeft})},
+        {.step = 54,
+         .restartStep = 53,
+         .nameToFind = "order1Transform",
+         .isCanSkip = true,
+         .gotoStep = kFirstDelivery,
+         .methodNameIf = "HasDeliveryOrder",
+         .trackingEvent = Events::Tutorial3_2,
+         .awakeCallback = Both(
+             [hooks] { hooks->Highlight3OrderInMap(); },
+             Says({Speaker::Lily, "Look at all these homes! Let's visit this one.", Corner::BottomLeft}))},
+        {.step = 55,
+         .restartStep = 53,
+         .nameToFind = "takeOrderButton",
+         .isCanSkip = true,
+         .gotoStep = kFirstDelivery,
+         .methodNameIf = "HasDeliveryOrder",
+         .trackingEvent = Events::Tutorial3_3,
+         .awakeCallback =
+             Says({Speaker::Max, "They want a few pieces. Take the order!", Corner::BottomLeft})},
+        {.step = 56,
+         .isCanSkip = true,
+         .gotoStep = kFirstDelivery,
+         .methodNameIf = "IsSkipStory",
+         .awakeCallback = Quiet()},
+        {.step = kFirstDelivery,
+         .isNeedCloseAllPopup = true,
+         .trackingEvent = Events::Tutorial3_4,
+         .awakeCallback = Says(
+             {Speaker::Max, "Each piece is made from materials. Tap a piece in the panel below to craft it.",
+              Corner::TopRight, true})},
+        {.step = 102,
+         .isWait = true,
+         .isNoMask = true,
+         .isCanSkip = true,
+         .methodNameIf = "IsOrder1Finish",
+         .trackingEvent = Events::Tutorial3_8,
+         .awakeCallback = Quiet()},
+        {.step = 103,
+         .isWait = true,
+         .isNoMask = true,
+         .isCanSkip = true,
+         .gotoStep = kLastStep,
+         .methodNameIf = "IsFirstDeliveryDone",
+         .trackingEvent = Events::Tutorial3_9,
+         .awakeCallback = Says({Speaker::Lily,
+                                "Everything is ready! Ship it, then set each piece in its place in the room.",
+                                Corner::TopRight, false, kFreeLineSeconds})},
+        {.step = kLastStep,
+         .trackingEvent = Events::Tutorial4_1,
+         .awakeCallback =
+             Says({Speaker::Lily,
+                   "Our first happy home! There are many more. The quest note always knows what's next.",
+                   Corner::BottomRight, true})},
+    };
+}
+
 }  // namespace
 
 void AddTutorial() {
@@ -334,6 +405,8 @@ void AddTutorialSteps(const FactoryStage& stage, FactoryManager& registry) {
     supporter.conditions["IsPaintMixerInReach"] = [mixer] {
         return mixer && (mixer->currentLevel > 0 || Player().gold.value >= mixer->Design().costUnlock);
     };
+    supporter.conditions["HasDeliveryOrder"] = [] { return !Player().factoryOrderDatas.empty(); };
+    supporter.conditions["IsFirstDeliveryDone"] = [] { return Player().totalOrderFinish > 0; };
     supporter.conditions["IsTownMapOpen"] = [] { return Player().houseValue.level >= TopBar::openMapUnlock; };
     std::vector<Step> table = StorySteps(supporter, story);
     for (Step& step : FirstWoodSteps(supporter, stage, sawmill)) table.push_back(std::move(step));
@@ -342,6 +415,7 @@ void AddTutorialSteps(const FactoryStage& stage, FactoryManager& registry) {
     collectHint.SetEnabled(false);
     for (Step& step : FirstSaleSteps(stage, sawmill, collectHint)) table.push_back(std::move(step));
     for (Step& step : PaintMixerSteps(supporter, stage, registry)) table.push_back(std::move(step));
+    for (Step& step : FirstDeliverySteps(supporter, stage)) table.push_back(std::move(step));
     for (Step& step : table) {
         if (step.restartStep == 0) step.restartStep = step.step;
         supporter.steps.push_back(std::make_shared<Step>(std::move(step)));
