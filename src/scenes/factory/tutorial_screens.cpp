@@ -15,10 +15,12 @@
 #include "orders/task_slot.h"
 #include "scenes/factory/factory_scene.h"
 #include "scenes/tutorial_overlay.h"
+#include "shop/achievement_popup.h"
 #include "tutorial/tutorial_dialogue.h"
 #include "tutorial/tutorial_hints.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/kit/kit.h"
+#include "ui/overlay/modal.h"
 #include "ui/overlay/popup_manager.h"
 
 namespace brevanta {
@@ -296,12 +298,7 @@ std::vector<Step> PaintMixerSteps(TutorialSupporter& supporter, const FactorySta
          .transformToFollow = confirm,
          .trackingEvent = Events::Tutorial2_6,
          .awakeCallback = Says({Speaker::Lily, "Buy it!", Corner::BottomLeft})},
-        {.step = 27,
-         .isCanSkip = true,
-         .gotoStep = kFreePlay,
-         .methodNameIf = "IsSkipStory",
-         .trackingEvent = Events::Tutorial2_7,
-         .awakeCallback = Quiet()},
+        {.step = 27, .isAction = true, .callback = Quiet(), .trackingEvent = Events::Tutorial2_7},
         {.step = kFreePlay,
          .isWait = true,
          .isNoMask = true,
@@ -310,6 +307,51 @@ std::vector<Step> PaintMixerSteps(TutorialSupporter& supporter, const FactorySta
          .awakeCallback = Says(
              {Speaker::Max, "Keep the machines busy and the neighbours happy. The quest note shows the way!",
               Corner::TopRight, false, kFreeLineSeconds})},
+    };
+}
+
+std::vector<Step> AchievementSteps(TutorialSupporter& supporter, const FactoryStage& stage) {
+    const Handle<TutorialSupporter> hooks(supporter);
+    constexpr int kClaim = 31;
+    return {
+        {.step = 28, .isAction = true, .callback = [hooks] { hooks->SetEnableAchievement(); }},
+        {.step = 29,
+         .isWait = true,
+         .isNoMask = true,
+         .isCanSkip = true,
+         .methodNameIf = "IsAchievementButtonShown",
+         .trackingEvent = Events::Tutorial2_8,
+         .awakeCallback = Says({Speaker::Lily, "The whole valley is talking about our wood...",
+                                Corner::BottomRight, false, kFreeLineSeconds})},
+        {.step = 30,
+         .restartStep = 29,
+         .transformToFollow = stage.controller.topBar->achievementButton,
+         .isNeedCloseAllPopup = true,
+         .trackingEvent = Events::Tutorial2_9,
+         .awakeCallback = Says({Speaker::Max, "We've earned an award! Tap the trophy.", Corner::BottomLeft})},
+        {.step = kClaim,
+         .restartStep = 29,
+         .trackingEvent = Events::Tutorial2_10,
+         .awakeCallback = Both(
+             [hooks] {
+                 hooks->MakeSureFirstAchievementToContinue();
+                 hooks->RefindAchievementCheckPoint(kClaim);
+             },
+             Says({Speaker::Lily, "Awards pay gems! Claim it.", Corner::BottomLeft}))},
+        {.step = 32,
+         .trackingEvent = Events::Tutorial2_11,
+         .awakeCallback = Both(
+             [] {
+                 if (const Handle<AchievementPopup> awards = AchievementPopup::Instance())
+                     awards->ClosePopup();
+             },
+             Says({Speaker::Max, "Keep an eye on the trophy: every award has a prize.", Corner::BottomLeft,
+                   true}))},
+        {.step = 33,
+         .isCanSkip = true,
+         .gotoStep = kFreePlay,
+         .methodNameIf = "IsSkipStory",
+         .awakeCallback = Quiet()},
     };
 }
 
@@ -335,7 +377,7 @@ std::vector<Step> FirstDeliverySteps(TutorialSupporter& supporter, const Factory
          .trackingEvent = Events::Tutorial3_2,
          .awakeCallback = Both(
              [hooks] { hooks->Highlight3OrderInMap(); },
-             Says({Speaker::Lily, "Look at all these homes! Let's visit this one.", Corner::BottomLeft}))},
+             Says({Speaker::Lily, "Look at all these homes! Let's visit this one.", Corner::BottomRight}))},
         {.step = 55,
          .restartStep = 53,
          .nameToFind = "takeOrderButton",
@@ -399,15 +441,24 @@ void AddTutorialSteps(const FactoryStage& stage, FactoryManager& registry) {
     supporter.conditions["IsSawmillUpgraded"] = [machine = Handle<FactoryMachine>(sawmill)] {
         return machine && machine->currentLevel > 1;
     };
-    supporter.conditions["IsAnyRandOrderHighlight"] = [] { return IsAnyRandOrderHighlight(Player()); };
+    // A free step ends only once no popup is open, since the dim of the next would hold it shut.
+    supporter.conditions["IsAnyRandOrderHighlight"] = [] {
+        return !Modal::IsAnyOpen() && IsAnyRandOrderHighlight(Player());
+    };
     const Handle<FactoryMachine> mixer = registry.factoryMachines[1];
     supporter.conditions["IsPaintMixerBought"] = [mixer] { return mixer && mixer->currentLevel > 0; };
     supporter.conditions["IsPaintMixerInReach"] = [mixer] {
-        return mixer && (mixer->currentLevel > 0 || Player().gold.value >= mixer->Design().costUnlock);
+        return mixer && !Modal::IsAnyOpen() &&
+               (mixer->currentLevel > 0 || Player().gold.value >= mixer->Design().costUnlock);
+    };
+    supporter.conditions["IsAchievementButtonShown"] = [button = stage.controller.topBar->achievementButton] {
+        return button && button->IsActiveInHierarchy() && !Modal::IsAnyOpen();
     };
     supporter.conditions["HasDeliveryOrder"] = [] { return !Player().factoryOrderDatas.empty(); };
     supporter.conditions["IsFirstDeliveryDone"] = [] { return Player().totalOrderFinish > 0; };
-    supporter.conditions["IsTownMapOpen"] = [] { return Player().houseValue.level >= TopBar::openMapUnlock; };
+    supporter.conditions["IsTownMapOpen"] = [] {
+        return Player().houseValue.level >= TopBar::openMapUnlock && !Modal::IsAnyOpen();
+    };
     std::vector<Step> table = StorySteps(supporter, story);
     for (Step& step : FirstWoodSteps(supporter, stage, sawmill)) table.push_back(std::move(step));
     // While the player waits for the first customer, the machines show where to collect.
@@ -415,6 +466,7 @@ void AddTutorialSteps(const FactoryStage& stage, FactoryManager& registry) {
     collectHint.SetEnabled(false);
     for (Step& step : FirstSaleSteps(stage, sawmill, collectHint)) table.push_back(std::move(step));
     for (Step& step : PaintMixerSteps(supporter, stage, registry)) table.push_back(std::move(step));
+    for (Step& step : AchievementSteps(supporter, stage)) table.push_back(std::move(step));
     for (Step& step : FirstDeliverySteps(supporter, stage)) table.push_back(std::move(step));
     for (Step& step : table) {
         if (step.restartStep == 0) step.restartStep = step.step;
