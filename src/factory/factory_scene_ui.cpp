@@ -51,6 +51,18 @@ void FactorySceneUI::HideAllPopup() {
     for (const auto& [popup, close] : closers_) close.Raise();
 }
 
+void FactorySceneUI::ShowStory() {
+    if (storyGameobject) storyGameobject->SetActive(true);
+    SoundManager::Instance()->SetMuteMusic(true);
+    SoundManager::Instance()->SetMuteSound(true);
+}
+
+void FactorySceneUI::CloseStory() {
+    if (storyGameobject) storyGameobject->SetActive(false);
+    SoundManager::Instance()->SetMuteMusic(false);
+    SoundManager::Instance()->SetMuteSound(false);
+}
+
 void FactorySceneUI::ShowConfirmShopPanel() {
     LockPanning();
     confirmShopPanel->SetActive(true);

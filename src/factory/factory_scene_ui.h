@@ -8,6 +8,7 @@
 namespace brevanta {
 
 class AchievementPopup;
+class Button;
 class BoosterTicker;
 class FreeGems;
 class GiftOffer;
@@ -50,6 +51,10 @@ public:
     void PlayButtonSound();
     Routine MoveInUI();
 
+    /// The tutorial's opening story. It plays with the sound off, and leaves both music and sound on.
+    void ShowStory();
+    void CloseStory();
+
     // The taps on the two ways into the shop.
     void TrackingShop();
     void TrackingAddGem();
@@ -76,6 +81,9 @@ public:
     Handle<OfferLadder> offerLadder;
 
     Handle<Object> confirmShopPanel;
+    /// May be empty.
+    Handle<Object> storyGameobject;
+    Handle<Button> openMapButton;
     /// The player asks for the shop's gems: by the plus beside the gems, or from `confirmShopPanel`.
     Event<> onGemShopWanted;
 

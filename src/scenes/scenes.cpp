@@ -4,6 +4,7 @@
 #include "engine/base/run.h"
 #include "orders/pickup_generator.h"
 #include "scenes/factory/factory_scene.h"
+#include "scenes/house_map_scene.h"
 #include "scenes/loading_scene.h"
 #include "scenes/room/room_scene.h"
 #include "scenes/room/room_templates.h"
@@ -18,6 +19,7 @@ void DefineScenes() {
     scenes.Define(scene::kLoading, LoadingScene());
     scenes.Define(scene::kFactory, FactoryScene());
     scenes.Define(scene::kRoom, RoomScene());
+    scenes.Define(scene::kHouseMap, HouseMapScene());
 }
 
 }  // namespace brevanta

@@ -41,6 +41,18 @@ void StepPointers::Hide() {
     arrow->SetActive(false);
 }
 
+StepPointers::Shown StepPointers::Conceal() {
+    const Shown shown{.arrow = arrow->IsActive(), .hand = pointer->IsActive()};
+    arrow->SetActive(false);
+    pointer->SetActive(false);
+    return shown;
+}
+
+void StepPointers::Reveal(Shown shown) {
+    arrow->SetActive(shown.arrow);
+    pointer->SetActive(shown.hand);
+}
+
 void StepPointers::ShowArrowSoon() {
     StopRoutine(arrowDelay_);
     arrowDelay_ = CallAfter(Seconds{kArrowDelay}, [this] { arrow->SetActive(true); });

@@ -31,7 +31,16 @@ private:
 /// What shows the player where to go: the arrow, and the hand that demonstrates a drag.
 class StepPointers : public Component {
 public:
+    /// Which of the two were showing.
+    struct Shown {
+        bool arrow = false;
+        bool hand = false;
+    };
+
     void Hide();
+    /// Hides both, but the hand's demonstration goes on and brings it back with its next loop.
+    Shown Conceal();
+    void Reveal(Shown shown);
     void ShowArrowSoon();
     /// Moves the hand between the step's two drag targets again and again; does nothing without them.
     void Demonstrate(const Step& step);

@@ -1,12 +1,14 @@
 #include "tutorial/tutorial_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/record/time_text.h"
 #include "core/service_center.h"
 #include "engine/anim/tween.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "tutorial/tutorial_supporter.h"
 
@@ -51,10 +53,20 @@ bool AwaitsSize(const Handle<Object>& target) {
 
 void TutorialManager::NextStep(Object* transform, bool skipCheck, bool firststep, int gotoStep) {
     if (IsDone || IsProcessing) return;
+    // A control may both report a tap and carry the listener that the steps gave it: one tap passes one step.
+    const std::int64_t frame = Current<Clock>().Frame();
+    if (transform && lastPasser_ == transform && lastPassFrame_ == frame) return;
+    const StepPointers::Shown shown = pointers_->Conceal();
     if (!IsShowing || (!currentStep && !firststep)) return HideMask();
-    if (!MayPass(transform, skipCheck, firststep)) return;
+    if (currentStep && (currentStep->IsCheckpoint() || currentStep->isWait) && !skipCheck) return;
+    // A step that is not ready yet keeps pointing where it did.
+    if (currentStep && currentStep->isFollowUntil && !PassesUntilCheck(*currentStep))
+        return pointers_->Reveal(shown);
+    if (!IsTarget(transform, skipCheck, firststep)) return;
 
     IsProcessing = true;
+    lastPasser_ = transform;
+    lastPassFrame_ = frame;
     LeaveStep();
     tutorialStep = gotoStep >= 1 ? gotoStep : tutorialStep + 1;
     Player().tutorialStep = tutorialStep;
@@ -116,16 +128,19 @@ void TutorialManager::OnStart() {
     Current<Scenes>().changed.Add(*this, [this](const std::string&) { OnSceneChanged(); });
 
     tutorialStep = Player().tutorialStep;
-    if (tutorialStep > tutorialMaxStep) {
-        Complete();
-    } else if (tutorialStep >= 1) {
+    if (tutorialStep >= 1 && tutorialStep <= tutorialMaxStep) {
         tutorialStep = StepToResume(Player());
         ShowCurrentStep();
     }
+    if (tutorialStep > tutorialMaxStep) Complete();
     IsLoaded = true;
 }
 
 void TutorialManager::OnUpdate() {
+    // A developer's way into a tutorial that has not begun.
+    const bool isNHeld = Current<Input>().IsHeld(Key::N);
+    if (std::exchange(wasNHeld_, isNHeld) && !isNHeld && tutorialStep == 0 && !IsProcessing)
+        NextStep(&Owner(), true, true);
     if (IsDone) return;
     if (tutorialStep > tutorialMaxStep) {
         Player().tutorialDoneTimer.clear();
@@ -147,16 +162,16 @@ void TutorialManager::OnSceneChanged() {
     HideMask();
 }
 
-bool TutorialManager::MayPass(const Object* target, bool skipCheck, bool firststep) {
-    if (!currentStep) return true;
+bool TutorialManager::PassesUntilCheck(const Step& step) {
+    IsUntilCheckPass = false;
+    if (step.checkBy) step.checkBy(step.untilValue);
+    return IsUntilCheckPass;
+}
+
+bool TutorialManager::IsTarget(const Object* target, bool skipCheck, bool firststep) const {
+    if (!currentStep || skipCheck || firststep) return true;
     const Step& step = *currentStep;
-    if ((step.IsCheckpoint() || step.isWait) && !skipCheck) return false;
-    if (step.isFollowUntil) {
-        IsUntilCheckPass = false;
-        if (step.checkBy) step.checkBy(step.untilValue);
-        if (!IsUntilCheckPass) return false;
-    }
-    return skipCheck || firststep || step.transformToFollow == target ||
+    return step.transformToFollow == target ||
            (step.isDrag && (step.transformDragFrom == target || step.transformDragTo == target));
 }
 
@@ -232,7 +247,8 @@ Routine TutorialManager::Present(bool savesProgress) {
 void TutorialManager::BeginStep(const StepRef& step) {
     currentStep = step;
     tutorialStepDesc = step->description;
-    if (step->isNeedCloseAllPopup) closeAllPopupsDue.Raise();
+    const Handle<TutorialSupporter> supporter = TutorialSupporter::Instance();
+    if (step->isNeedCloseAllPopup && supporter) supporter->CloseAllPopup();
     if (step->timeout > 0) timeout_ = CallAfter(Seconds{step->timeout}, [this] { NextStep(nullptr, true); });
 }
 

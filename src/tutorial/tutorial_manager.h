@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,8 @@ public:
     void SetCurrentStepTransformDragFrom(Object* target);
 
     [[nodiscard]] const StepRef& CURRENT_STEP() const { return currentStep; }
+    /// Null before the manager has started.
+    [[nodiscard]] const TutorialMasker* Masker() const { return masker.Get(); }
     /// Whether the mask is showing.
     [[nodiscard]] bool IS_TUTORIAL() const { return masker && masker->IsShowing(); }
     [[nodiscard]] bool IsCheckpoint() const { return StepOrBlank().IsCheckpoint(); }
@@ -63,8 +66,6 @@ public:
     bool IsProcessing = false;
     bool IsUntilCheckPass = false;
 
-    /// A step wants the scene's popups closed.
-    Event<> closeAllPopupsDue;
     /// A frame after the tutorial's end has been noted in the record.
     Event<> finished;
     /// Five minutes after that, unless the player has logged in to the social network.
@@ -76,7 +77,9 @@ private:
     void OnSceneChanged();
 
     [[nodiscard]] const Step& StepOrBlank() const { return currentStep ? *currentStep : blankStep_; }
-    [[nodiscard]] bool MayPass(const Object* target, bool skipCheck, bool firststep);
+    /// Runs the step's until-check.
+    [[nodiscard]] bool PassesUntilCheck(const Step& step);
+    [[nodiscard]] bool IsTarget(const Object* target, bool skipCheck, bool firststep) const;
     void LeaveStep();
     void HideMask();
     /// The record of `tutorialStep`, woken; when there is none, null, and the manager is at rest.
@@ -102,6 +105,10 @@ private:
     RoutineId timeout_;
     /// Seconds to the next poll of the skip condition.
     float fTimer = 0;
+    bool wasNHeld_ = false;
+    /// What passed the last step, and when.
+    Handle<Object> lastPasser_;
+    std::int64_t lastPassFrame_ = -1;
 };
 
 }  // namespace brevanta

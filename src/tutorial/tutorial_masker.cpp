@@ -17,6 +17,16 @@ bool IsInterface(const Object& object) {
     return object.GetInParents<Canvas>() != nullptr;
 }
 
+/// An interface on a canvas in the world is measured as it shows on the screen. Any other is measured by its
+/// own size, so that a popup that is still springing open gets the hole that it will fill.
+bool IsInWorld(const Object& target) {
+    const Canvas* root = nullptr;
+    for (const Object* object = &target; object; object = object->Parent()) {
+        if (const Canvas* canvas = object->Get<Canvas>()) root = canvas;
+    }
+    return root && root->mode == Canvas::Mode::World;
+}
+
 }  // namespace
 
 Vec2 TutorialMasker::HoleCenter(const Object& target) {
@@ -25,8 +35,9 @@ Vec2 TutorialMasker::HoleCenter(const Object& target) {
 
 float TutorialMasker::HoleSide(const Object& target) {
     const SpriteRenderer* renderer = target.Get<SpriteRenderer>();
-    const Vec2 size =
-        renderer && !IsInterface(target) ? renderer->LocalBounds().Size() * kPixelsPerUnit : target.Size();
+    const Vec2 size = renderer && !IsInterface(target) ? renderer->LocalBounds().Size() * kPixelsPerUnit
+                      : IsInWorld(target)              ? ScreenRect(target).Size()
+                                                       : target.Size();
     return std::min(size.x, size.y);
 }
 
@@ -86,13 +97,25 @@ void TutorialMasker::OnCreate() {
 }
 
 void TutorialMasker::OnLateUpdate() {
-    if (!IsShowing()) return;
+    // Hidden, it still follows, so that it opens where its targets are.
     FollowTargets();
     if (!image->material) return;
+    Material& material = *image->material;
     const auto& [first, second] = holes_;
-    image->material->SetVector("_MaskOffset", {0, 0, first.size});
-    image->material->SetTextureOffset("_MaskTex", -first.position);
-    image->material->SetVector("_MaskOffset2", {second.position - first.position, second.size});
+    const auto changed = [this](Vec2 now, Vec2& written) {
+        constexpr float kLeastSquaredChange = 0.0001f;
+        if (isWritten_ && glm::dot(now - written, now - written) <= kLeastSquaredChange) return false;
+        written = now;
+        return true;
+    };
+    const bool firstMoved = changed(first.position, written_[0].position);
+    if (changed(first.size, written_[0].size)) material.SetVector("_MaskOffset", {0, 0, first.size});
+    if (firstMoved) material.SetTextureOffset("_MaskTex", -first.position);
+    const bool secondSized = changed(second.size, written_[1].size);
+    const bool secondMoved = changed(second.position, written_[1].position);
+    if (firstMoved || secondSized || secondMoved)
+        material.SetVector("_MaskOffset2", {second.position - first.position, second.size});
+    isWritten_ = true;
 }
 
 void TutorialMasker::FollowTargets() {
@@ -140,7 +163,8 @@ std::vector<Object*> TutorialMasker::HitsAt(Vec2 screenPoint, bool inWorld) cons
 void TutorialMasker::Cast(const Step& step, const PointerEvent& event, bool isClick) {
     Object* target = step.transformToFollow.Get();
     for (Object* hit : HitsAt(isClick ? event.position : event.pressPosition, step.isNotUI)) {
-        if (target && (hit == target || hit->Parent() == target))
+        // Targets on the factory's grounds draw through their children's children.
+        if (target && (hit == target || hit->IsInside(*target)))
             return Forward(isClick ? *target : *hit, event, isClick);
         if (!target && step.IsCheckpoint() &&
             std::ranges::count(step.transformsToCheck, Handle<Object>(hit)) > 0) {

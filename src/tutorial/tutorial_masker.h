@@ -32,6 +32,7 @@ public:
     void ShowCoverScreen();
 
     [[nodiscard]] Vec2 GetMaskPosition() const { return holes_[0].position; }
+    [[nodiscard]] Vec2 GetMaskSize() const { return holes_[0].size; }
     /// With null the hole stays where it is.
     void SetTransformToFollow(Object* target);
     void SetMaskSize(float width, float height) { holes_[0].size = {width, height}; }
@@ -81,6 +82,13 @@ private:
 
     Handle<Image> image;
     std::array<Hole, 2> holes_;
+    /// What the material was last given, so that it is written only when a hole changes.
+    struct Written {
+        Vec2 position{0, 0};
+        Vec2 size{0, 0};
+    };
+    std::array<Written, 2> written_;
+    bool isWritten_ = false;
     /// What got the last beginning of a drag.
     Handle<Object> lastestCast;
 };

@@ -4,8 +4,12 @@
 
 #include "engine/base/log.h"
 #include "engine/widgets/button.h"
+#include "shop/achievement_popup.h"
+#include "shop/booster_popup.h"
+#include "shop/shop_popup.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_manager.h"
+#include "ui/overlay/popup_manager.h"
 
 namespace brevanta {
 namespace {
@@ -31,7 +35,41 @@ Object* ResolveWithParents(std::string_view name, Object& t) {
     return Resolve(name.substr(at + 1), t);
 }
 
+/// The first object called `name` anywhere below `root`.
+Object* FindBelow(const Object& root, std::string_view name) {
+    for (const auto& child : root.Children()) {
+        if (child->name == name) return child.get();
+        if (Object* found = FindBelow(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+Object* BoosterCardNamed(std::string_view name) {
+    const Handle<BoosterPopup> popup = BoosterPopup::Instance();
+    return popup ? popup->GetTutorialBoosterByName(name) : nullptr;
+}
+
+Object* FirstBoosterCard() {
+    const Handle<BoosterPopup> popup = BoosterPopup::Instance();
+    return popup && popup->haveScrollRect->content->ChildCount() > 0 ? &popup->GetTutorialFirstBooster()
+                                                                     : nullptr;
+}
+
+Object* AchievementToTeach() {
+    const Handle<AchievementPopup> popup = AchievementPopup::Instance();
+    return popup ? popup->GetAchievementTransform("ProduceMaterial1") : nullptr;
+}
+
+Object* CancelButtonBelow(const Handle<Object>& popup) {
+    return popup && popup->ChildCount() > 0 ? FindBelow(popup->Child(0), "CancelButton") : nullptr;
+}
+
 }  // namespace
+
+Object* TutorialSupporter::FindDialogue(std::string_view name) {
+    const Handle<PopupManager> overlay = PopupManager::Instance();
+    return overlay ? FindBelow(overlay->Owner(), name) : nullptr;
+}
 
 StepRef TutorialSupporter::GetStep(int step) const {
     const auto found = std::ranges::find(steps, step, &Step::step);
@@ -142,6 +180,131 @@ void TutorialSupporter::Listen(Object& target, std::vector<Handle<Object>>& list
         [supporter = Handle<TutorialSupporter>(*this), clicked = Handle<Object>(target), action] {
             if (supporter && !tutorial::IsDone()) action(*clicked);
         });
+}
+
+void TutorialSupporter::FindTutorialCustomerSayGoodTransformCheck(int i) {
+    AddCheckpoint(i, FindDialogue("TutorialCustomerSayGood"), bAddedCustomerSayGoodListener);
+}
+
+void TutorialSupporter::FindTutorialMaxSayNewOrderTransformCheck(int i) {
+    AddCheckpoint(i, FindDialogue("TutorialMaxSayNewOrder"), bAddedMaxSayNewOrderListener);
+}
+
+void TutorialSupporter::FindTutorialAchievementTransformCheck(int i) {
+    bool unused = false;
+    AddCheckpoint(i, AchievementToTeach(), unused, false);
+}
+
+void TutorialSupporter::FindTutorialAchievementTransformFollow(int i) {
+    Follow(i, AchievementToTeach());
+}
+
+void TutorialSupporter::FindTutorialMaxSayBoosterTransformCheck(int i) {
+    AddCheckpoint(i, FindDialogue("TutorialMaxSayBooster"), bAddedMaxSayBoosterListener);
+}
+
+void TutorialSupporter::FindTutorialFirstBoosterTransformFollow(int i) {
+    Follow(i, FirstBoosterCard(), true);
+}
+
+void TutorialSupporter::FindTutorialBooster12TransformFollow(int i) {
+    Follow(i, BoosterCardNamed("Booster_1.2"), true);
+}
+
+void TutorialSupporter::FindTutorialBooster32TransformFollow(int i) {
+    Follow(i, BoosterCardNamed("Booster_3.2"), true);
+}
+
+void TutorialSupporter::FindTutorialBooster42TransformFollow(int i) {
+    Follow(i, BoosterCardNamed("Booster_4.2"), true);
+}
+
+void TutorialSupporter::FindTutorialLilySayUseGemTransformCheck(int i) {
+    AddCheckpoint(i, FindDialogue("TutorialLilySayUseGem"), bAddedLilySayUseGemListener);
+}
+
+void TutorialSupporter::FindTutorialLilySayFinishBoosterTransformCheck(int i) {
+    AddCheckpoint(i, FindDialogue("TutorialLilySayFinishBooster"), bAddedLilySayFinishBoosterListener);
+}
+
+void TutorialSupporter::FindTutorialCloseShopTransformFollow(int i) {
+    const Handle<ShopPopup> shop = ShopPopup::Instance();
+    FollowAndAdvance(i, shop ? CancelButtonBelow(shop->popup) : nullptr, bAddedCloseShopListener);
+}
+
+void TutorialSupporter::FindTutorialCloseBoosterTransformFollow(int i) {
+    const Handle<BoosterPopup> popup = BoosterPopup::Instance();
+    FollowAndAdvance(i, popup ? CancelButtonBelow(popup->popup) : nullptr, bAddedCloseBoosterListener);
+}
+
+void TutorialSupporter::RefindMaxSayBoosterCheckPoint(int step) {
+    Refind(step, &TutorialSupporter::FindTutorialMaxSayBoosterTransformCheck);
+}
+
+void TutorialSupporter::RefindAchievementCheckPoint(int step) {
+    Refind(step, &TutorialSupporter::FindTutorialAchievementTransformFollow);
+}
+
+void TutorialSupporter::RefindBoosterFollow(int step) {
+    Refind(step, &TutorialSupporter::FindTutorialFirstBoosterTransformFollow);
+}
+
+void TutorialSupporter::RefindBooster12Follow(int step) {
+    Refind(step, &TutorialSupporter::FindTutorialBooster12TransformFollow);
+}
+
+void TutorialSupporter::RefindBooster32Follow(int step) {
+    Refind(step, &TutorialSupporter::FindTutorialBooster32TransformFollow);
+}
+
+void TutorialSupporter::RefindBooster42Follow(int step) {
+    Refind(step, &TutorialSupporter::FindTutorialBooster42TransformFollow);
+}
+
+void TutorialSupporter::RefindCloseShopFollow(int step) {
+    Refind(step, &TutorialSupporter::FindTutorialCloseShopTransformFollow);
+}
+
+void TutorialSupporter::RefindCloseBoosterFollow(int step) {
+    Refind(step, &TutorialSupporter::FindTutorialCloseBoosterTransformFollow);
+}
+
+void TutorialSupporter::AddCheckpoint(int i, Object* found, bool& isListening, bool listens) {
+    if (!found || i < 0 || i >= std::ssize(steps)) return;
+    steps[i]->transformsToCheck.emplace_back(*found);
+    if (!listens || std::exchange(isListening, true)) return;
+    if (Button* button = found->Get<Button>()) {
+        button->onClick.Bind(
+            [supporter = Handle<TutorialSupporter>(*this), clicked = Handle<Object>(*found)] {
+                const Handle<TutorialManager> manager = TutorialManager::Instance();
+                if (supporter && clicked && manager && !manager->IsDone && !manager->IsProcessing)
+                    manager->CheckPoint(*clicked);
+            });
+    }
+}
+
+void TutorialSupporter::Follow(int i, Object* found, bool alsoDragFrom) {
+    if (!found || i < 0 || i >= std::ssize(steps)) return;
+    steps[i]->transformToFollow = found;
+    if (alsoDragFrom) steps[i]->transformDragFrom = found;
+}
+
+void TutorialSupporter::FollowAndAdvance(int i, Object* found, bool& isListening) {
+    Follow(i, found);
+    if (!found || std::exchange(isListening, true)) return;
+    if (Button* button = found->Get<Button>()) {
+        button->onClick.Bind(
+            [supporter = Handle<TutorialSupporter>(*this), clicked = Handle<Object>(*found)] {
+                const Handle<TutorialManager> manager = TutorialManager::Instance();
+                if (supporter && clicked && manager && !manager->IsDone && !manager->IsProcessing)
+                    manager->NextStep(clicked.Get());
+            });
+    }
+}
+
+void TutorialSupporter::Refind(int step, void (TutorialSupporter::*find)(int)) {
+    const auto found = std::ranges::find(steps, step, &Step::step);
+    if (found != steps.end()) (this->*find)(static_cast<int>(found - steps.begin()));
 }
 
 }  // namespace brevanta

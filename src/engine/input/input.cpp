@@ -10,7 +10,7 @@ using Phase = TouchEvent::Phase;
 
 std::optional<Key> KeyNamed(std::string_view name) {
     constexpr std::array<std::string_view, static_cast<int>(Key::Count)> kNames = {
-        "h", "j", "backspace", "delete", "enter", "escape", "left", "right", "home", "end"};
+        "h", "j", "n", "backspace", "delete", "enter", "escape", "left", "right", "home", "end"};
     const auto lower = [](unsigned char c) { return static_cast<char>(std::tolower(c)); };
     for (std::size_t i = 0; i < kNames.size(); ++i) {
         if (std::ranges::equal(name, kNames[i], {}, lower)) return static_cast<Key>(i);

@@ -12,7 +12,7 @@
 
 namespace brevanta {
 
-enum class Key { H, J, Backspace, Delete, Enter, Escape, Left, Right, Home, End, Count };
+enum class Key { H, J, N, Backspace, Delete, Enter, Escape, Left, Right, Home, End, Count };
 
 /// By the enumerator's name, in any case.
 std::optional<Key> KeyNamed(std::string_view name);

@@ -12,6 +12,7 @@
 #include "shop/achievements.h"
 #include "shop/boosters.h"
 #include "shop/quests.h"
+#include "tutorial/tutorial_hints.h"
 #include "ui/power_bars.h"
 
 namespace brevanta {
@@ -76,6 +77,12 @@ void MachineProduction::TapAutomatically(float seconds) {
 void MachineProduction::OnTap() {
     if (machine_->currentLevel == 0) return;
     coolDownTimer = std::trunc(coolDownTimer - machine_->Design().tapReduceDefault);
+    const Handle<TutorialCollectMaterialHint> hint = TutorialCollectMaterialHint::Instance();
+    if (hint && hint->IsEnabled() && machine_->materialID <= 2) {
+        ServiceCenter::Instance()->AnalyticTracking(machine_->materialID == 1
+                                                        ? TUTORIALTRACKINGEVENTS::Tutorial3_5
+                                                        : TUTORIALTRACKINGEVENTS::Tutorial3_6);
+    }
     ShowTap();
     onTapped.Raise();
 }

@@ -21,6 +21,7 @@
 #include "scenes/factory/shop_screens.h"
 #include "scenes/factory/story_screen.h"
 #include "scenes/factory/top_bar_screen.h"
+#include "scenes/factory/tutorial_screens.h"
 #include "scenes/factory/upgrade_screens.h"
 #include "scenes/factory/video_reward_screens.h"
 #include "scenes/online/factory_online.h"
@@ -80,6 +81,7 @@ FactoryStage AddStage() {
 }
 
 void Build() {
+    AddTutorial();
     const FactoryStage stage = AddStage();
     AddTopBar(stage);
     AddOrderPanel(stage);
@@ -110,6 +112,7 @@ void Build() {
     AddMembership(stage);
     AddPromoCodes(stage);
     AddOnline(stage);
+    AddTutorialSteps(stage, registry);
 }
 
 }  // namespace

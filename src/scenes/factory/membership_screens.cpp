@@ -24,7 +24,7 @@ Object& AddGift(Object& panel, Vec2 at) {
     return gems;
 }
 
-MembershipReward& AddReward(const FactoryStage& stage) {
+MembershipReward& AddMembershipReward(const FactoryStage& stage) {
     MembershipReward& reward = stage.controller.Owner().Add<MembershipReward>();
     const PopupParts frame =
         PopupFrame(stage.dialogs, "membershipRewardPanel", "Welcome, member!", {860, 800});
@@ -71,7 +71,7 @@ void AddMembership(const FactoryStage& stage) {
             .Add<InfoText>("", TextStyle{.size = kSmallestText, .alignment = kCenter, .wrap = true});
     terms.color = kSoftInk;
     membership.descriptionText2 = terms;
-    membership.reward = AddReward(stage);
+    membership.reward = AddMembershipReward(stage);
 
     Bank& bank = *stage.controller.shopPopup->bank;
     bank.membershipButton->onClick.Bind(membership, &MembershipPanel::ShowPopup);

@@ -103,6 +103,7 @@ void AddRefresh(MapPopup& map, Object& root, Object& panel) {
 
 void AddEntry(const FactoryStage& stage, MapPopup& map) {
     Button& entry = IconButton(stage.hud, "openMapButton", "map", Tint::Teal, hud::kMap, "Map");
+    stage.controller.openMapButton = entry;
     entry.onClick.Bind(map, &MapPopup::ShowPopup);
     entry.Owner().Add<TutorialNeedTransform>();
     stage.controller.topBar->ShowFromLevel(entry.Owner(), TopBar::openMapUnlock);

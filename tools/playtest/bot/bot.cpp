@@ -9,6 +9,7 @@
 #include "core/service_center.h"
 #include "factory/factory_scene_ui.h"
 #include "playtest/bot/free_play.h"
+#include "playtest/bot/guide.h"
 #include "playtest/bot/milestones.h"
 #include "playtest/invariants.h"
 #include "tutorial/tutorial.h"
@@ -38,7 +39,11 @@ public:
 
     void PlayUntil(const std::string& milestone) {
         while (!milestones_.HasPassed(milestone)) {
-            play_.Step();
+            if (guide_.Step()) {
+                play_.NoteDeed();
+            } else {
+                play_.Step();
+            }
             milestones_.Update(play_.IdleSeconds());
             CheckProgress();
             if (IsTimeForBreak()) TakeBreak();
@@ -66,6 +71,7 @@ private:
 
     Hand hand_;
     FreePlay play_{hand_};
+    Guide guide_{hand_};
     Milestones milestones_;
     decltype(Standing(Player())) standing_;
     double lastProgress_ = 0;

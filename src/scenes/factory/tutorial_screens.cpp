@@ -1,0 +1,477 @@
+#include "scenes/factory/tutorial_screens.h"
+
+#include <array>
+
+#include "core/service_center.h"
+#include "factory/factory_manager.h"
+#include "factory/factory_scene_ui.h"
+#include "factory/machines/factory_machine.h"
+#include "factory/machines/new_machine_popup.h"
+#include "factory/machines/upgrade_machine_popup.h"
+#include "factory/top_bar.h"
+#include "orders/material_popup.h"
+#include "orders/order_panel.h"
+#include "orders/order_rules.h"
+#include "orders/task_slot.h"
+#include "scenes/factory/factory_scene.h"
+#include "scenes/tutorial_overlay.h"
+#include "shop/achievement_popup.h"
+#include "tutorial/tutorial_dialogue.h"
+#include "tutorial/tutorial_hints.h"
+#include "tutorial/tutorial_manager.h"
+#include "ui/kit/kit.h"
+#include "ui/overlay/modal.h"
+#include "ui/overlay/popup_manager.h"
+
+namespace brevanta {
+namespace {
+
+using namespace kit;
+using Events = TUTORIALTRACKINGEVENTS;
+using Line = TutorialDialogue::Line;
+using Speaker = TutorialDialogue::Speaker;
+using Corner = TutorialDialogue::Corner;
+
+/// The last step; a record that has passed it has done the tutorial.
+/// Free play, in which the earnings of the closed time are offered, until the town map opens.
+constexpr int kFreePlay = 51;
+/// The first delivery runs from here to `kLastStep`; the game starts it over when it is left in between.
+constexpr int kFirstDelivery = 101;
+constexpr int kLastStep = 111;
+/// The first step after the story, where skipping it leads.
+constexpr int kAfterStory = SkipStory::kFirstPlayStep;
+/// Taps speed the sawmill up until it holds this much wood.
+constexpr double kWoodToCollect = 2;
+
+/// How long a line stays while the player is free.
+constexpr float kFreeLineSeconds = 7;
+
+constexpr Color kStoryNight = Color::Hex(0x3b2440);
+
+struct StoryPage {
+    const char* picture;
+    std::array<const char*, 2> lines;
+};
+
+constexpr std::array<StoryPage, 3> kStory{{
+    {"story/story_1",
+     {"One grey morning, a letter came from uncle Max: \"Lily, the old workshop needs you!\"",
+      "So Lily packed her bags and left the city behind."}},
+    {"story/story_2",
+     {"The workshop was lost under weeds, and the neighbours' rooms stood bare.",
+      "Not a chair to sit on, not a shelf for a book!"}},
+    {"story/story_3",
+     {"\"We'll make furniture,\" said Max, \"and turn every house into a home.\"", "And so it began..."}},
+}};
+
+struct Story {
+    Handle<Object> root;
+    std::array<Handle<Object>, kStory.size()> pages;
+    Handle<Text> caption;
+    Handle<Object> tapArea;
+
+    void Show(std::size_t page, std::size_t line) const {
+        for (std::size_t i = 0; i < pages.size(); ++i) pages[i]->SetActive(i == page);
+        caption->SetText(kStory[page].lines[line]);
+    }
+};
+
+Story AddStory(const FactoryStage& stage) {
+    Story story;
+    Object& root = Hidden(Layer(stage.dialogs, "storyGameobject"));
+    story.root = root;
+    stage.controller.storyGameobject = root;
+    Object& backdrop = Box(root, "Backdrop", {.size = kScreenSize});
+    backdrop.Add<Image>().color = kStoryNight;
+
+    Object& tapArea = Box(root, "storyTapArea", {.size = kScreenSize});
+    tapArea.Add<Image>().color = kClear;
+    tapArea.Get<Image>()->catchesPointer = true;
+    tapArea.Add<Button>();
+    story.tapArea = tapArea;
+
+    for (std::size_t i = 0; i < kStory.size(); ++i) {
+        Object& page = Hidden(Box(root, "Page" + std::to_string(i + 1), {{0, 130}, {1200, 640}}));
+        Plate(page, "Frame", "card", {.size = {1236, 676}});
+        Picture(page, "Picture", kStory[i].picture, {.size = {1200, 640}});
+        story.pages[i] = page;
+    }
+    Image& paper = Panel(root, "CaptionPanel", {{0, 125}, {1300, 170}, kBottom});
+    story.caption = Paragraph(paper.Owner(), "Caption", "", {{0, 6}, {1220, 140}}, {38});
+
+    Button& skip =
+        TextButton(root, "skipStoryButton", "Skip", Tint::Orange, {{-170, -85}, {240, 110}, kTopRight});
+    Object& skipper = Hidden(Box(root, "SkipStory"));
+    SkipStory& skipStory = skipper.Add<SkipStory>();
+    skip.onClick.Bind([skipper = Handle<Object>(skipper), skipStory = Handle<SkipStory>(skipStory)] {
+        skipper->SetActive(false);
+        skipStory->SetEnabled(true);
+        skipper->SetActive(true);
+    });
+    return story;
+}
+
+Step::Action Says(Line line) {
+    return [line = std::move(line)] {
+        if (const Handle<TutorialDialogue> dialogue = TutorialDialogue::Instance()) dialogue->Say(line);
+    };
+}
+
+Step::Action Quiet() {
+    return [] {
+        if (const Handle<TutorialDialogue> dialogue = TutorialDialogue::Instance()) dialogue->Hide();
+    };
+}
+
+Step::Action Both(Step::Action first, Step::Action second) {
+    return [first = std::move(first), second = std::move(second)] {
+        first();
+        second();
+    };
+}
+
+std::vector<Step> StorySteps(TutorialSupporter& supporter, const Story& story) {
+    std::vector<Step> steps;
+    steps.push_back({.step = 1,
+                     .isAction = true,
+                     .callback = Both(Quiet(), [supporter = Handle<TutorialSupporter>(supporter), story] {
+                         supporter->ShowStory();
+                         story.Show(0, 0);
+                     })});
+    constexpr std::array kEvents{Events::Tutorial0_Story1, Events::Story_text1,      Events::Tutorial0_Story2,
+                                 Events::Story_text2,      Events::Tutorial0_Story3, Events::Story_text3};
+    for (std::size_t i = 0; i < kEvents.size(); ++i) {
+        steps.push_back({.step = static_cast<int>(i) + 2,
+                         .transformToFollow = story.tapArea,
+                         .isNoMask = true,
+                         .trackingEvent = kEvents[i],
+                         .awakeCallback = [supporter = Handle<TutorialSupporter>(supporter), story, i] {
+                             supporter->ShowStory();
+                             story.Show(i / 2, i % 2);
+                         }});
+    }
+    steps.push_back(
+        {.step = 8,
+         .isAction = true,
+         .callback = [supporter = Handle<TutorialSupporter>(supporter)] { supporter->CloseStory(); },
+         .trackingEvent = Events::Finished_Story});
+    return steps;
+}
+
+std::vector<Step> FirstWoodSteps(TutorialSupporter& supporter, const FactoryStage& stage,
+                                 FactoryMachine& sawmill) {
+    Object& sign = sawmill.purchase->buyMachineButton->Owner();
+    Object& confirm = stage.controller.newMachinePopup->newMachineConfirmButton->Owner();
+    Object& result = sawmill.collector->resultImage->Owner();
+    const auto hasWood = [hints = sawmill.hints](double wood) { hints->TutorialCheckCollectValue(wood); };
+    return {
+        {.step = kAfterStory,
+         .trackingEvent = Events::Tutorial1_1,
+         .awakeCallback =
+             Both([supporter = Handle<TutorialSupporter>(supporter)] { supporter->CloseStory(); },
+                  Says({Speaker::Max, "Welcome to the valley, Lily! The old workshop is ours now.",
+                        Corner::BottomLeft, true}))},
+        {.step = 10,
+         .trackingEvent = Events::Tutorial1_2,
+         .awakeCallback = Says(
+             {Speaker::Lily, "It looks so sleepy... Where do we begin, uncle?", Corner::BottomRight, true})},
+        {.step = 11,
+         .transformToFollow = sign,
+         .isCanSkip = true,
+         .gotoStep = 13,
+         .methodNameIf = "IsSawmillBought",
+         .trackingEvent = Events::Tutorial1_3,
+         .awakeCallback =
+             Says({Speaker::Max, "With wood! Tap the sign to set up a sawmill.", Corner::TopRight})},
+        {.step = 12,
+         .restartStep = 11,
+         .transformToFollow = confirm,
+         .trackingEvent = Events::Tutorial1_4,
+         .awakeCallback = Says({Speaker::Max, "We have just enough coins. Buy it!", Corner::BottomLeft})},
+        {.step = 13,
+         .transformToFollow = sawmill.Owner(),
+         .isFollowUntil = true,
+         .checkBy = hasWood,
+         .untilValue = kWoodToCollect,
+         .trackingEvent = Events::Tutorial1_5,
+         .awakeCallback =
+             Says({Speaker::Lily, "It works by itself, but every tap makes it saw faster. Tap tap tap!",
+                   Corner::BottomRight})},
+        {.step = 14,
+         .restartStep = 13,
+         .transformToFollow = result,
+         .trackingEvent = Events::Tutorial1_6,
+         .awakeCallback =
+             Says({Speaker::Max, "Look at that wood! Tap the bubble to collect it.", Corner::TopRight})},
+        {.step = 15,
+         .isAction = true,
+         .callback = [supporter = Handle<TutorialSupporter>(supporter)] { supporter->SetCanRandomOrder(); },
+         .trackingEvent = Events::Tutorial1_7},
+        {.step = 16,
+         .trackingEvent = Events::Tutorial1_8,
+         .awakeCallback =
+             Says({Speaker::Lily, "Our first wood! Neighbours will come by for it, and pay in coins.",
+                   Corner::BottomRight, true})},
+    };
+}
+
+std::vector<Step> FirstSaleSteps(const FactoryStage& stage, FactoryMachine& sawmill,
+                                 Handle<TutorialCollectMaterialHint> collectHint) {
+    const OrderPanel& orders = *stage.controller.orders;
+    Object& order = orders.slots.front()->Owner();
+    Object& sell = orders.materialPopup->claimButton->Owner();
+    Object& level = sawmill.purchase->upgradeButton->Owner();
+    Object& upgrade = stage.controller.upgradeMachinePopup->upgradeMachineConfirmButton->Owner();
+    return {
+        {.step = 17,
+         .isWait = true,
+         .isNoMask = true,
+         .isCanSkip = true,
+         .methodNameIf = "IsAnyRandOrderHighlight",
+         .awakeCallback = Both(Says({Speaker::Max, "A neighbour is on the way! Make wood while we wait.",
+                                     Corner::TopRight, false, kFreeLineSeconds}),
+                               [collectHint] { collectHint->SetEnabled(true); })},
+        {.step = 18,
+         .restartStep = 17,
+         .transformToFollow = order,
+         .trackingEvent = Events::Tutorial1_9,
+         .awakeCallback =
+             Both(Says({Speaker::Max, "There! Tap the order to see what it needs.", Corner::TopRight}),
+                  [collectHint] { collectHint->SetEnabled(false); })},
+        {.step = 19,
+         .restartStep = 17,
+         .transformToFollow = sell,
+         .trackingEvent = Events::Tutorial1_10,
+         .awakeCallback =
+             Says({Speaker::Lily, "We have all the wood it takes. Sell it!", Corner::BottomRight})},
+        {.step = 20,
+         .transformToFollow = level,
+         .isCanSkip = true,
+         .gotoStep = kLastStep,
+         .methodNameIf = "IsSawmillUpgraded",
+         .trackingEvent = Events::Tutorial2_1,
+         .awakeCallback = Says({Speaker::Max, "Coins! Now a better sawmill makes more wood. Tap its level.",
+                                Corner::TopRight})},
+        {.step = 21,
+         .restartStep = 20,
+         .transformToFollow = upgrade,
+         .trackingEvent = Events::Tutorial2_2,
+         .awakeCallback = Says({Speaker::Max, "Upgrade it!", Corner::TopLeft})},
+        {.step = 22,
+         .isNeedCloseAllPopup = true,
+         .trackingEvent = Events::Tutorial2_3,
+         .awakeCallback =
+             Says({Speaker::Lily,
+                   "Wonderful! Now it's up to you. The note at the top left always says what to do next.",
+                   Corner::BottomRight, true})},
+    };
+}
+
+std::vector<Step> PaintMixerSteps(TutorialSupporter& supporter, const FactoryStage& stage,
+                                  FactoryManager& registry) {
+    const Handle<TutorialSupporter> hooks(supporter);
+    FactoryMachine& mixer = *registry.factoryMachines[1];
+    Object& sign = mixer.purchase->buyMachineButton->Owner();
+    Object& confirm = stage.controller.newMachinePopup->newMachineConfirmButton->Owner();
+    return {
+        {.step = 23, .isAction = true, .callback = [hooks] { hooks->PaintMachineNotice(); }},
+        {.step = 24,
+         .isWait = true,
+         .isNoMask = true,
+         .isCanSkip = true,
+         .methodNameIf = "IsPaintMixerInReach",
+         .trackingEvent = Events::Tutorial2_4,
+         .awakeCallback =
+             Says({Speaker::Max, "Furniture wants colour! Sell wood until we can pay for a paint mixer.",
+                   Corner::TopRight, false, kFreeLineSeconds})},
+        {.step = 25,
+         .restartStep = 24,
+         .transformToFollow = sign,
+         .isCanSkip = true,
+         .gotoStep = 27,
+         .methodNameIf = "IsPaintMixerBought",
+         .trackingEvent = Events::Tutorial2_5,
+         .awakeCallback =
+             Says({Speaker::Lily, "We can afford it! Tap the paint mixer's sign.", Corner::BottomRight})},
+        {.step = 26,
+         .restartStep = 24,
+         .transformToFollow = confirm,
+         .trackingEvent = Events::Tutorial2_6,
+         .awakeCallback = Says({Speaker::Lily, "Buy it!", Corner::BottomLeft})},
+        {.step = 27, .isAction = true, .callback = Quiet(), .trackingEvent = Events::Tutorial2_7},
+        {.step = kFreePlay,
+         .isWait = true,
+         .isNoMask = true,
+         .isCanSkip = true,
+         .methodNameIf = "IsTownMapOpen",
+         .awakeCallback = Says(
+             {Speaker::Max, "Keep the machines busy and the neighbours happy. The quest note shows the way!",
+              Corner::TopRight, false, kFreeLineSeconds})},
+    };
+}
+
+std::vector<Step> AchievementSteps(TutorialSupporter& supporter, const FactoryStage& stage) {
+    const Handle<TutorialSupporter> hooks(supporter);
+    constexpr int kClaim = 31;
+    return {
+        {.step = 28, .isAction = true, .callback = [hooks] { hooks->SetEnableAchievement(); }},
+        {.step = 29,
+         .isWait = true,
+         .isNoMask = true,
+         .isCanSkip = true,
+         .methodNameIf = "IsAchievementButtonShown",
+         .trackingEvent = Events::Tutorial2_8,
+         .awakeCallback = Says({Speaker::Lily, "The whole valley is talking about our wood...",
+                                Corner::BottomRight, false, kFreeLineSeconds})},
+        {.step = 30,
+         .restartStep = 29,
+         .transformToFollow = stage.controller.topBar->achievementButton,
+         .isNeedCloseAllPopup = true,
+         .trackingEvent = Events::Tutorial2_9,
+         .awakeCallback = Says({Speaker::Max, "We've earned an award! Tap the trophy.", Corner::BottomLeft})},
+        {.step = kClaim,
+         .restartStep = 29,
+         .trackingEvent = Events::Tutorial2_10,
+         .awakeCallback = Both(
+             [hooks] {
+                 hooks->MakeSureFirstAchievementToContinue();
+                 hooks->RefindAchievementCheckPoint(kClaim);
+             },
+             Says({Speaker::Lily, "Awards pay gems! Claim it.", Corner::BottomLeft}))},
+        {.step = 32,
+         .trackingEvent = Events::Tutorial2_11,
+         .awakeCallback = Both(
+             [] {
+                 if (const Handle<AchievementPopup> awards = AchievementPopup::Instance())
+                     awards->ClosePopup();
+             },
+             Says({Speaker::Max, "Keep an eye on the trophy: every award has a prize.", Corner::BottomLeft,
+                   true}))},
+        {.step = 33,
+         .isCanSkip = true,
+         .gotoStep = kFreePlay,
+         .methodNameIf = "IsSkipStory",
+         .awakeCallback = Quiet()},
+    };
+}
+
+std::vector<Step> FirstDeliverySteps(TutorialSupporter& supporter, const FactoryStage& stage) {
+    const Handle<TutorialSupporter> hooks(supporter);
+    return {
+        {.step = 52, .isAction = true, .callback = [hooks] { hooks->OpenMapNotice(); }},
+        {.step = 53,
+         .transformToFollow = stage.controller.openMapButton->Owner(),
+         .isNeedCloseAllPopup = true,
+         .isCanSkip = true,
+         .gotoStep = kFirstDelivery,
+         .methodNameIf = "HasDeliveryOrder",
+         .trackingEvent = Events::Tutorial3_1,
+         .awakeCallback = Says({Speaker::Max, "The town map is open! Its people want furniture. Tap the map.",
+                                Corner::BottomLeft})},
+        {.step = 54,
+         .restartStep = 53,
+         .nameToFind = "order1Transform",
+         .isCanSkip = true,
+         .gotoStep = kFirstDelivery,
+         .methodNameIf = "HasDeliveryOrder",
+         .trackingEvent = Events::Tutorial3_2,
+         .awakeCallback = Both(
+             [hooks] { hooks->Highlight3OrderInMap(); },
+             Says({Speaker::Lily, "Look at all these homes! Let's visit this one.", Corner::BottomRight}))},
+        {.step = 55,
+         .restartStep = 53,
+         .nameToFind = "takeOrderButton",
+         .isCanSkip = true,
+         .gotoStep = kFirstDelivery,
+         .methodNameIf = "HasDeliveryOrder",
+         .trackingEvent = Events::Tutorial3_3,
+         .awakeCallback =
+             Says({Speaker::Max, "They want a few pieces. Take the order!", Corner::BottomLeft})},
+        {.step = 56,
+         .isCanSkip = true,
+         .gotoStep = kFirstDelivery,
+         .methodNameIf = "IsSkipStory",
+         .awakeCallback = Quiet()},
+        {.step = kFirstDelivery,
+         .isNeedCloseAllPopup = true,
+         .trackingEvent = Events::Tutorial3_4,
+         .awakeCallback = Says(
+             {Speaker::Max, "Each piece is made from materials. Tap a piece in the panel below to craft it.",
+              Corner::TopRight, true})},
+        {.step = 102,
+         .isWait = true,
+         .isNoMask = true,
+         .isCanSkip = true,
+         .methodNameIf = "IsOrder1Finish",
+         .trackingEvent = Events::Tutorial3_8,
+         .awakeCallback = Quiet()},
+        {.step = 103,
+         .isWait = true,
+         .isNoMask = true,
+         .isCanSkip = true,
+         .gotoStep = kLastStep,
+         .methodNameIf = "IsFirstDeliveryDone",
+         .trackingEvent = Events::Tutorial3_9,
+         .awakeCallback = Says({Speaker::Lily,
+                                "Everything is ready! Ship it, then set each piece in its place in the room.",
+                                Corner::TopRight, false, kFreeLineSeconds})},
+        {.step = kLastStep,
+         .trackingEvent = Events::Tutorial4_1,
+         .awakeCallback =
+             Says({Speaker::Lily,
+                   "Our first happy home! There are many more. The quest note always knows what's next.",
+                   Corner::BottomRight, true})},
+    };
+}
+
+}  // namespace
+
+void AddTutorial() {
+    if (!TutorialManager::Instance()) AddTutorial(*PopupManager::Instance(), kLastStep);
+}
+
+void AddTutorialSteps(const FactoryStage& stage, FactoryManager& registry) {
+    const Story story = AddStory(stage);
+
+    TutorialSupporter& supporter = stage.controller.Owner().Add<TutorialSupporter>();
+    FactoryMachine& sawmill = *registry.factoryMachines[0];
+    supporter.conditions["IsSawmillBought"] = [machine = Handle<FactoryMachine>(sawmill)] {
+        return machine && machine->currentLevel > 0;
+    };
+    supporter.conditions["IsSawmillUpgraded"] = [machine = Handle<FactoryMachine>(sawmill)] {
+        return machine && machine->currentLevel > 1;
+    };
+    // A free step ends only once no popup is open, since the dim of the next would hold it shut.
+    supporter.conditions["IsAnyRandOrderHighlight"] = [] {
+        return !Modal::IsAnyOpen() && IsAnyRandOrderHighlight(Player());
+    };
+    const Handle<FactoryMachine> mixer = registry.factoryMachines[1];
+    supporter.conditions["IsPaintMixerBought"] = [mixer] { return mixer && mixer->currentLevel > 0; };
+    supporter.conditions["IsPaintMixerInReach"] = [mixer] {
+        return mixer && !Modal::IsAnyOpen() &&
+               (mixer->currentLevel > 0 || Player().gold.value >= mixer->Design().costUnlock);
+    };
+    supporter.conditions["IsAchievementButtonShown"] = [button = stage.controller.topBar->achievementButton] {
+        return button && button->IsActiveInHierarchy() && !Modal::IsAnyOpen();
+    };
+    supporter.conditions["HasDeliveryOrder"] = [] { return !Player().factoryOrderDatas.empty(); };
+    supporter.conditions["IsFirstDeliveryDone"] = [] { return Player().totalOrderFinish > 0; };
+    supporter.conditions["IsTownMapOpen"] = [] {
+        return Player().houseValue.level >= TopBar::openMapUnlock && !Modal::IsAnyOpen();
+    };
+    std::vector<Step> table = StorySteps(supporter, story);
+    for (Step& step : FirstWoodSteps(supporter, stage, sawmill)) table.push_back(std::move(step));
+    // While the player waits for the first customer, the machines show where to collect.
+    TutorialCollectMaterialHint& collectHint = supporter.Owner().Add<TutorialCollectMaterialHint>();
+    collectHint.SetEnabled(false);
+    for (Step& step : FirstSaleSteps(stage, sawmill, collectHint)) table.push_back(std::move(step));
+    for (Step& step : PaintMixerSteps(supporter, stage, registry)) table.push_back(std::move(step));
+    for (Step& step : AchievementSteps(supporter, stage)) table.push_back(std::move(step));
+    for (Step& step : FirstDeliverySteps(supporter, stage)) table.push_back(std::move(step));
+    for (Step& step : table) {
+        if (step.restartStep == 0) step.restartStep = step.step;
+        supporter.steps.push_back(std::make_shared<Step>(std::move(step)));
+    }
+}
+
+}  // namespace brevanta
