@@ -53,14 +53,19 @@ void FactorySceneUI::HideAllPopup() {
 
 void FactorySceneUI::ShowStory() {
     if (storyGameobject) storyGameobject->SetActive(true);
-    SoundManager::Instance()->SetMuteMusic(true);
-    SoundManager::Instance()->SetMuteSound(true);
+    MuteStory(true);
 }
 
+// Both sources are on again afterwards, whatever the settings said before.
 void FactorySceneUI::CloseStory() {
     if (storyGameobject) storyGameobject->SetActive(false);
-    SoundManager::Instance()->SetMuteMusic(false);
-    SoundManager::Instance()->SetMuteSound(false);
+    MuteStory(false);
+}
+
+void FactorySceneUI::MuteStory(bool mute) {
+    const SoundManager& sound = *SoundManager::Instance();
+    sound.musicAudioSource->SetMuted(mute);
+    sound.soundAudioSource->SetMuted(mute);
 }
 
 void FactorySceneUI::ShowConfirmShopPanel() {

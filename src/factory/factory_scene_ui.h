@@ -23,7 +23,6 @@ class PrestigeRewardPopup;
 class QuestPanel;
 class SettingsPopup;
 class ShopPopup;
-class Story;
 class TopBar;
 class UpgradeMachinePopup;
 class VideoBoosts;
@@ -62,7 +61,6 @@ public:
     Handle<TopBar> topBar;
     Handle<OrderPanel> orders;
     Handle<SettingsPopup> settings;
-    Handle<Story> story;
     Handle<Invitations> invitations;
     Handle<LevelUpPopup> levelUpPopup;
     Handle<MainHousePopups> mainHousePopups;
@@ -92,6 +90,7 @@ public:
 
 private:
     void OnStart() override;
+    static void MuteStory(bool mute);
 
     std::map<Closable, Event<>> closers_;
 };

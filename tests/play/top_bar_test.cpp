@@ -4,7 +4,6 @@
 #include "core/sound/sound_manager.h"
 #include "factory/invitations.h"
 #include "factory/level_up_popup.h"
-#include "factory/story.h"
 #include "platform/link_opener.h"
 #include "platform/settings.h"
 #include "play/factory_test.h"
@@ -93,7 +92,7 @@ TEST_F(TopBarTest, TheStoryIsToldInSilenceAndBringsBothSoundsBack) {
     TapAndWait("soundOnButton");
     TapAndWait("settingPopup/Panel/closeButton");
 
-    Story& story = *Controller().story;
+    FactorySceneUI& story = Controller();
     story.ShowStory();
     game->Wait(0.5);
     EXPECT_TRUE(story.storyGameobject->IsActiveInHierarchy());

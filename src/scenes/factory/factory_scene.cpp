@@ -19,7 +19,6 @@
 #include "scenes/factory/prestige_screens.h"
 #include "scenes/factory/settings_screen.h"
 #include "scenes/factory/shop_screens.h"
-#include "scenes/factory/story_screen.h"
 #include "scenes/factory/top_bar_screen.h"
 #include "scenes/factory/tutorial_screens.h"
 #include "scenes/factory/upgrade_screens.h"
@@ -107,7 +106,6 @@ void Build() {
     AddLevelUpPopup(stage);
     AddInvitations(stage);
     AddSettings(stage);
-    AddStory(stage);
     AddOfferLadder(stage);
     AddMembership(stage);
     AddPromoCodes(stage);
