@@ -20,9 +20,11 @@ void Expect(bool holds, const char* failure) {
 
 }  // namespace
 
-/// A context whose default framebuffer has the screen's size and is never shown.
+/// A context whose default framebuffer is never shown.
 class GlContext::Offscreen {
 public:
+    explicit Offscreen(glm::ivec2 size) : size_(size) {}
+
     ~Offscreen() {
         if (display_ == EGL_NO_DISPLAY) return;
         eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
@@ -49,8 +51,7 @@ private:
         EGLint count = 0;
         Expect(eglChooseConfig(display_, format, &config, 1, &count) && count > 0, "the driver is too old");
 
-        const glm::ivec2 screen = kScreenSize;
-        const EGLint size[] = {EGL_WIDTH, screen.x, EGL_HEIGHT, screen.y, EGL_NONE};
+        const EGLint size[] = {EGL_WIDTH, size_.x, EGL_HEIGHT, size_.y, EGL_NONE};
         surface_ = eglCreatePbufferSurface(display_, config, size);
         Expect(surface_ != EGL_NO_SURFACE, "the driver gives no surface");
 
@@ -60,19 +61,22 @@ private:
         Expect(context_ != EGL_NO_CONTEXT, "the driver gives no context");
     }
 
+    glm::ivec2 size_;
     EGLDisplay display_ = EGL_NO_DISPLAY;
     EGLSurface surface_ = EGL_NO_SURFACE;
     EGLContext context_ = EGL_NO_CONTEXT;
 };
 
-GlContext::GlContext() {
+GlContext::GlContext() : GlContext(kScreenSize) {}
+
+GlContext::GlContext(glm::ivec2 windowlessSize) : windowlessSize_(windowlessSize) {
     hasLoadedDriver = true;
 }
 
 GlContext::~GlContext() = default;
 
 void GlContext::MakeCurrent() {
-    if (!offscreen_) offscreen_ = std::make_unique<Offscreen>();
+    if (!offscreen_) offscreen_ = std::make_unique<Offscreen>(windowlessSize_);
     offscreen_->MakeCurrent();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <ostream>
 
 #include <fmt/core.h>
@@ -9,6 +10,8 @@
 #include "core/scene_names.h"
 #include "core/service_center.h"
 #include "engine/base/log.h"
+#include "engine/base/run.h"
+#include "engine/gfx/gl_context.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/temporary_folder.h"
 #include "playtest/bench/frame_meter.h"
@@ -105,6 +108,8 @@ FrameMeter::Figures Play(Case play, Launch launch, int seconds, FrameMeter meter
     WriteLateGame(data.Path(), launch.now);
 
     Driver game(launch);
+    // The real window's framebuffer is no larger than the window.
+    Run::Provide(std::make_unique<GlContext>(FrameMeter::kWindowSize));
     game.WrapFrames([&meter](const auto& step) { meter.RunFrame(step); });
     AwaitScene(game, scene::kFactory, 3);
     ClosePopups(game);

@@ -16,8 +16,6 @@
 namespace brevanta::playtest {
 namespace {
 
-constexpr glm::ivec2 kWindowSize{1280, 720};
-
 double Milliseconds(clockid_t clock) {
     timespec now{};
     clock_gettime(clock, &now);

@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 namespace brevanta::playtest {
 
 /// Runs frames as the window does, and keeps what they cost.
@@ -21,7 +23,10 @@ public:
         int drawCalls;
     };
 
-    /// Whether each frame is also handed to the driver, at 1280 x 720.
+    /// The window as which the frames are drawn.
+    static constexpr glm::ivec2 kWindowSize{1280, 720};
+
+    /// Whether each frame is also handed to the driver, at `kWindowSize`.
     explicit FrameMeter(bool draws) : draws_(draws) {}
 
     void RunFrame(const std::function<void()>& step);
