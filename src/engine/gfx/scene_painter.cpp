@@ -68,7 +68,9 @@ void ScenePainter::Gather() {
 
 void ScenePainter::Gather(const Object& object, Inherited inherited) {
     inherited.depth += object.Depth();
-    bool draws = false;
+    // Most objects have one drawable at most, which saves going through the components again.
+    Drawable* drawable = nullptr;
+    int drawables = 0;
     bool clips = false;
     for (const auto& component : object.Components()) {
         const bool isLive = component->IsLive();
@@ -79,13 +81,17 @@ void ScenePainter::Gather(const Object& object, Inherited inherited) {
                 break;
             case Role::Group: inherited.alpha *= isLive ? static_cast<Group&>(*component).alpha : 1; break;
             case Role::Clip: clips = clips || isLive; break;
-            case Role::Drawable: draws = draws || isLive; break;
+            case Role::Drawable:
+                if (isLive && drawables++ == 0) drawable = static_cast<Drawable*>(component.get());
+                break;
             case Role::Other: break;
         }
     }
     if (inherited.alpha < kFaintestAlpha) return;
 
-    if (draws) {
+    if (drawables == 1) {
+        AddEntry(*drawable, inherited);
+    } else if (drawables > 1) {
         for (const auto& component : object.Components()) {
             if (!component->IsLive() || RoleOf(*component) != Role::Drawable) continue;
             AddEntry(static_cast<Drawable&>(*component), inherited);
