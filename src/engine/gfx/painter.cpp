@@ -135,7 +135,7 @@ bool Painter::Begin(const Sprite* sprite, Color tint) {
     const bool isSameTexture =
         texture && piece_.texture ? *texture == *piece_.texture : texture == piece_.texture;
     if (quads_.empty() || !isSameTexture || (material_ && sprite != piece_.sprite)) {
-        Flush();
+        if (!quads_.empty()) Flush();
         piece_ = {.texture = texture, .material = material_, .sprite = sprite, .isOpaque = true};
     }
     piece_.isOpaque = piece_.isOpaque && color.a >= 1 && (!sprite || sprite->isOpaque);

@@ -1,7 +1,6 @@
 #include "engine/gfx/scene_painter.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "engine/gfx/drawable.h"
 #include "engine/gfx/painter.h"
@@ -39,12 +38,8 @@ void ScenePainter::PaintTarget(const RenderTarget& target, DrawList& list) {
     }
 }
 
-ScenePainter::Role ScenePainter::RoleOf(Component& component) {
-    const std::type_info* type = &typeid(component);
-    KnownType& known = knownTypes_[reinterpret_cast<std::uintptr_t>(type) % knownTypes_.size()];
-    if (known.type == type) return known.role;
-
-    known = {type, Role::Other};
+ScenePainter::Role ScenePainter::Learn(Component& component, KnownType& known) {
+    known = {&typeid(component), Role::Other};
     if (dynamic_cast<Drawable*>(&component)) known.role = Role::Drawable;
     if (dynamic_cast<Canvas*>(&component)) known.role = Role::Canvas;
     if (dynamic_cast<Clip*>(&component)) known.role = Role::Clip;
