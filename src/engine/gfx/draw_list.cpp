@@ -56,29 +56,32 @@ void DrawList::BeginPass(Pass pass) {
     pass.firstBatch = batchCount_;
     cellsPerPixel_ = Vec2{kColumns, kRows} / pass.viewport.Size();
     for (auto& row : latest_) row.fill(batchCount_);
+    uniform_ = batchCount_;
     passes_.push_back(std::move(pass));
 }
 
 void DrawList::Add(const Piece& piece) {
     const Rect seen = piece.bounds.Intersection(passes_.back().viewport);
     const float area = seen.IsEmpty() ? 0 : seen.Size().x * seen.Size().y;
-    const Cells cells = CellsUnder(piece.bounds);
-    const int earliest = LatestBatchIn(cells);
+    const bool isUniform = uniform_ != kMixed;
+    const Cells cells = isUniform ? Cells{} : CellsUnder(piece.bounds);
+    const int earliest = isUniform ? uniform_ : LatestBatchIn(cells);
+    int source = 0;
     const int index =
-        piece.material ? MaterialBatchFor(piece, earliest) : OrdinaryBatchFor(piece, area, earliest);
-    for (int row = cells.first.y; row <= cells.last.y; ++row) {
-        std::fill(latest_[row].begin() + cells.first.x, latest_[row].begin() + cells.last.x + 1, index);
-    }
+        piece.material ? MaterialBatchFor(piece, earliest) : OrdinaryBatchFor(piece, area, earliest, source);
+    if (index != uniform_) Mark(isUniform ? CellsUnder(piece.bounds) : cells, index);
 
     Batch& batch = batches_[index];
-    const auto source =
-        static_cast<std::uint8_t>(piece.material ? batch.vectors.size() : SourceIn(batch, piece));
-    if (piece.material) piece.material->AppendVectors(piece.sprite, batch.vectors);
+    if (piece.material) {
+        source = static_cast<int>(batch.vectors.size());
+        piece.material->AppendVectors(piece.sprite, batch.vectors);
+    }
     batch.area += area;
-    const auto added = batch.quads.insert(batch.quads.end(), piece.quads.begin(), piece.quads.end());
+    const std::size_t first = batch.quads.size();
+    for (const Quad& quad : piece.quads) batch.quads.push_back(quad);
     if (source == 0) return;
-    for (Quad& quad : std::span(added, batch.quads.end())) {
-        for (Vertex& corner : quad) corner.ink.source = source;
+    for (Quad& quad : std::span(batch.quads).subspan(first)) {
+        for (Vertex& corner : quad) corner.ink.source = static_cast<std::uint8_t>(source);
     }
 }
 
@@ -103,7 +106,16 @@ int DrawList::LatestBatchIn(const Cells& cells) const {
     return latest;
 }
 
-int DrawList::OrdinaryBatchFor(const Piece& piece, float area, int earliest) {
+void DrawList::Mark(const Cells& cells, int batch) {
+    for (int row = cells.first.y; row <= cells.last.y; ++row) {
+        std::fill(latest_[row].begin() + cells.first.x, latest_[row].begin() + cells.last.x + 1, batch);
+    }
+    const bool coversAll =
+        cells.first == glm::ivec2(0, 0) && cells.last == glm::ivec2(kColumns - 1, kRows - 1);
+    uniform_ = coversAll ? batch : kMixed;
+}
+
+int DrawList::OrdinaryBatchFor(const Piece& piece, float area, int earliest, int& source) {
     const bool isLarge = area > kLargeArea;
     const bool isOpaque = isLarge && piece.isOpaque;
     int roomy = -1;
@@ -111,12 +123,17 @@ int DrawList::OrdinaryBatchFor(const Piece& piece, float area, int earliest) {
         const Batch& batch = batches_[i];
         if (batch.shader || batch.isOpaque != isOpaque) continue;
         if (isLarge && batch.textureCount != (piece.texture ? 1 : 0)) continue;
-        if (SourceIn(batch, piece) >= 0) return i;
+        source = SourceIn(batch, piece);
+        if (source >= 0) return i;
         if (!isLarge && batch.textureCount < Batch::kMostTextures && batch.area <= kLargeArea) roomy = i;
     }
     Batch& batch = roomy >= 0 ? batches_[roomy] : OpenBatch();
     batch.isOpaque = isOpaque;
-    if (piece.texture) batch.textures[batch.textureCount++] = *piece.texture;
+    source = Ink::kNoTexture;
+    if (piece.texture) {
+        source = batch.textureCount;
+        batch.textures[batch.textureCount++] = *piece.texture;
+    }
     return roomy >= 0 ? roomy : batchCount_ - 1;
 }
 

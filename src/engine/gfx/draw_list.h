@@ -75,6 +75,7 @@ public:
 private:
     static constexpr int kColumns = 48;
     static constexpr int kRows = 27;
+    static constexpr int kMixed = -1;
 
     /// Both corners count.
     struct Cells {
@@ -84,7 +85,10 @@ private:
 
     [[nodiscard]] Cells CellsUnder(const Rect& bounds) const;
     [[nodiscard]] int LatestBatchIn(const Cells& cells) const;
-    int OrdinaryBatchFor(const Piece& piece, float area, int earliest);
+    /// Makes the batch the latest in the cells.
+    void Mark(const Cells& cells, int batch);
+    /// Also gives where the batch has the piece's texture.
+    int OrdinaryBatchFor(const Piece& piece, float area, int earliest, int& source);
     int MaterialBatchFor(const Piece& piece, int earliest);
     Batch& OpenBatch();
 
@@ -94,6 +98,9 @@ private:
     int batchCount_ = 0;
     /// For each cell of the viewport, the latest batch that draws in it.
     std::array<std::array<int, kColumns>, kRows> latest_{};
+    /// The batch that every cell holds, or `kMixed`. Until the cells differ, they need not be read or
+    /// written.
+    int uniform_ = kMixed;
     Vec2 cellsPerPixel_;
 };
 

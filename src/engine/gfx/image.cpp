@@ -51,7 +51,8 @@ void Image::Draw(Painter& painter) {
     if (!sprite) {
         painter.FillRect(shown);
     } else if (sprite->border == Vec4{0, 0, 0, 0}) {
-        painter.DrawPatch(*sprite, Corresponding(shown, rect, {{0, 0}, sprite->size}), shown);
+        const Rect whole{{0, 0}, sprite->size};
+        painter.DrawPatch(*sprite, fill == Fill::None ? whole : Corresponding(shown, rect, whole), shown);
     } else if (painter.Shows(shown)) {
         DrawSlices(painter, shown);
     }

@@ -73,14 +73,14 @@ void Painter::DrawPatch(const Sprite& sprite, const Rect& source, const Rect& ta
     // A source without width or height is still drawn: it is the middle of a border that takes all the
     // sprite.
     if (Encloses(sprite.content, source)) {
-        return AddSpriteRect(toScreen_, target, {sprite.UvAt(source.min), sprite.UvAt(source.max)});
+        return AddSpriteRect(toScreen_, target, sprite.UvOf(source));
     }
     const Rect held = source.Intersection(sprite.content);
     if (held.IsEmpty()) return;
     AddSpriteRect(
         toScreen_,
         Portion(target, (held.min - source.min) / source.Size(), (held.max - source.min) / source.Size()),
-        {sprite.UvAt(held.min), sprite.UvAt(held.max)});
+        sprite.UvOf(held));
 }
 
 void Painter::DrawTriangle(const Sprite* sprite, const std::array<MeshVertex, 3>& corners, Color tint) {
@@ -125,13 +125,17 @@ bool Painter::Shows(const Rect& rect) const {
 bool Painter::Begin(const Sprite* sprite, Color tint) {
     const Color color = color_ * tint;
     if (color.a < kFaintestAlpha) return false;
-    ink_ = Ink::Of(color);
+    if (!(color == inkColor_)) {
+        inkColor_ = color;
+        plainInk_ = Ink::Of(color);
+    }
+    ink_ = plainInk_;
 
     const std::shared_ptr<Texture>* texture = sprite ? &sprite->texture : nullptr;
     const bool isSameTexture =
         texture && piece_.texture ? *texture == *piece_.texture : texture == piece_.texture;
     if (quads_.empty() || !isSameTexture || (material_ && sprite != piece_.sprite)) {
-        Flush();
+        if (!quads_.empty()) Flush();
         piece_ = {.texture = texture, .material = material_, .sprite = sprite, .isOpaque = true};
     }
     piece_.isOpaque = piece_.isOpaque && color.a >= 1 && (!sprite || sprite->isOpaque);
@@ -171,23 +175,29 @@ void Painter::AddSpriteRect(const Affine& toScreen, const Rect& rect, const Rect
 }
 
 void Painter::AddRect(const Affine& toScreen, const Rect& rect, const Rect& uv) {
-    AddQuad({Vertex{toScreen.Point(rect.min), uv.min, ink_},
-             Vertex{toScreen.Point({rect.max.x, rect.min.y}), {uv.max.x, uv.min.y}, ink_},
-             Vertex{toScreen.Point(rect.max), uv.max, ink_},
-             Vertex{toScreen.Point({rect.min.x, rect.max.y}), {uv.min.x, uv.max.y}, ink_}});
+    quads_.push_back({Vertex{toScreen.Point(rect.min), uv.min, ink_},
+                      Vertex{toScreen.Point({rect.max.x, rect.min.y}), {uv.max.x, uv.min.y}, ink_},
+                      Vertex{toScreen.Point(rect.max), uv.max, ink_},
+                      Vertex{toScreen.Point({rect.min.x, rect.max.y}), {uv.min.x, uv.max.y}, ink_}});
+    KeepLastQuad();
 }
 
 void Painter::AddQuad(const Quad& quad) {
-    const Rect bounds = BoundsOf(quad);
+    quads_.push_back(quad);
+    KeepLastQuad();
+}
+
+void Painter::KeepLastQuad() {
+    const Rect bounds = BoundsOf(quads_.back());
     const Rect seen = bounds.Intersection(visible_);
-    if (seen.IsEmpty()) return;
-    piece_.bounds = quads_.empty()
+    if (seen.IsEmpty()) return quads_.pop_back();
+    piece_.bounds = quads_.size() == 1
                         ? seen
                         : Rect{glm::min(piece_.bounds.min, seen.min), glm::max(piece_.bounds.max, seen.max)};
     if (isClipped_ && seen != bounds) {
-        AppendClipped(quad, &Vertex::position, visible_, quads_);
-    } else {
-        quads_.push_back(quad);
+        const Quad whole = quads_.back();
+        quads_.pop_back();
+        AppendClipped(whole, &Vertex::position, visible_, quads_);
     }
 }
 

@@ -69,6 +69,8 @@ private:
     void AddSpriteRect(const Affine& toScreen, const Rect& rect, const Rect& uv);
     void AddRect(const Affine& toScreen, const Rect& rect, const Rect& uv);
     void AddQuad(const Quad& quad);
+    /// Gives up the last quad if it cannot be seen, and clips it.
+    void KeepLastQuad();
 
     DrawList& list_;
 
@@ -85,6 +87,9 @@ private:
     std::vector<Quad> quads_;
     std::vector<Quad> trimmed_;
     Ink ink_;
+    /// The ink of the last colour that `Begin` was given, which is mostly that of the drawable before.
+    Color inkColor_ = kClear;
+    Ink plainInk_;
 };
 
 }  // namespace brevanta

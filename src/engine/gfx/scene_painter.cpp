@@ -1,7 +1,6 @@
 #include "engine/gfx/scene_painter.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "engine/gfx/drawable.h"
 #include "engine/gfx/painter.h"
@@ -39,12 +38,8 @@ void ScenePainter::PaintTarget(const RenderTarget& target, DrawList& list) {
     }
 }
 
-ScenePainter::Role ScenePainter::RoleOf(Component& component) {
-    const std::type_info* type = &typeid(component);
-    KnownType& known = knownTypes_[reinterpret_cast<std::uintptr_t>(type) % knownTypes_.size()];
-    if (known.type == type) return known.role;
-
-    known = {type, Role::Other};
+ScenePainter::Role ScenePainter::Learn(Component& component, KnownType& known) {
+    known = {&typeid(component), Role::Other};
     if (dynamic_cast<Drawable*>(&component)) known.role = Role::Drawable;
     if (dynamic_cast<Canvas*>(&component)) known.role = Role::Canvas;
     if (dynamic_cast<Clip*>(&component)) known.role = Role::Clip;
@@ -68,7 +63,9 @@ void ScenePainter::Gather() {
 
 void ScenePainter::Gather(const Object& object, Inherited inherited) {
     inherited.depth += object.Depth();
-    bool draws = false;
+    // Most objects have one drawable at most, which saves going through the components again.
+    Drawable* drawable = nullptr;
+    int drawables = 0;
     bool clips = false;
     for (const auto& component : object.Components()) {
         const bool isLive = component->IsLive();
@@ -79,13 +76,17 @@ void ScenePainter::Gather(const Object& object, Inherited inherited) {
                 break;
             case Role::Group: inherited.alpha *= isLive ? static_cast<Group&>(*component).alpha : 1; break;
             case Role::Clip: clips = clips || isLive; break;
-            case Role::Drawable: draws = draws || isLive; break;
+            case Role::Drawable:
+                if (isLive && drawables++ == 0) drawable = static_cast<Drawable*>(component.get());
+                break;
             case Role::Other: break;
         }
     }
     if (inherited.alpha < kFaintestAlpha) return;
 
-    if (draws) {
+    if (drawables == 1) {
+        AddEntry(*drawable, inherited);
+    } else if (drawables > 1) {
         for (const auto& component : object.Components()) {
             if (!component->IsLive() || RoleOf(*component) != Role::Drawable) continue;
             AddEntry(static_cast<Drawable&>(*component), inherited);

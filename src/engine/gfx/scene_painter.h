@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <typeinfo>
 #include <vector>
 
@@ -60,7 +61,12 @@ private:
         Role role = Role::Other;
     };
 
-    Role RoleOf(Component& component);
+    Role RoleOf(Component& component) {
+        const std::type_info* type = &typeid(component);
+        KnownType& known = knownTypes_[reinterpret_cast<std::uintptr_t>(type) % knownTypes_.size()];
+        return known.type == type ? known.role : Learn(component, known);
+    }
+    static Role Learn(Component& component, KnownType& known);
     void Gather();
     void Gather(const Object& object, Inherited inherited);
     int AddUnit(Canvas& canvas, const Inherited& inherited);

@@ -34,6 +34,13 @@ struct Sprite {
     [[nodiscard]] Vec2 UvAt(Vec2 point) const {
         return uv.min + (point - content.min) / content.Size() * uv.Size();
     }
+    /// Where a rectangle of the drawing lies in the texture.
+    [[nodiscard]] Rect UvOf(const Rect& rect) const {
+        const Vec2 contentSize = content.Size();
+        const Vec2 uvSize = uv.Size();
+        return {uv.min + (rect.min - content.min) / contentSize * uvSize,
+                uv.min + (rect.max - content.min) / contentSize * uvSize};
+    }
 };
 
 using SpriteRef = std::shared_ptr<const Sprite>;

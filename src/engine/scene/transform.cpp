@@ -53,13 +53,22 @@ void Transform::Invalidate() {
 void Transform::Resolve() const {
     isStale_ = false;
     if (!parent_) return;
+    // As AnchorPoint and AnchorSpan have it, with the parent looked up once: this runs for every object that
+    // moves.
+    const Transform& parent = *parent_;
+    const Resolution& above = parent.Resolved();
     Vec2 scale = placement_.scale;
     if (placement_.tilt != Vec2{0, 0}) {
         const Vec2 tilt = placement_.tilt * kRadiansPerDegree;
         scale *= Vec2{std::cos(tilt.y), std::cos(tilt.x)};
     }
-    resolution_.size = placement_.sizeDelta + AnchorSpan();
-    resolution_.toWorld = parent_->ToWorld() * Affine::From(LocalPosition(), placement_.rotation, scale);
+    const Vec2 span = placement_.anchorMax - placement_.anchorMin;
+    resolution_.size = placement_.sizeDelta + span * above.size;
+    const Vec2 anchor = placement_.anchorMin + span * placement_.pivot;
+    const Vec2 position = placement_.anchoredPosition + (anchor - parent.placement_.pivot) * above.size;
+    const Affine local = placement_.rotation == 0 ? Affine{{scale.x, 0}, {0, scale.y}, position}
+                                                  : Affine::From(position, placement_.rotation, scale);
+    resolution_.toWorld = above.toWorld * local;
 }
 
 Vec2 Transform::AnchorPoint() const {

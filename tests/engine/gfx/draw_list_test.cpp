@@ -105,6 +105,26 @@ TEST_F(DrawListTest, MaterialsOfOneShaderShareDrawCallsAcrossWhatLiesBetween) {
     EXPECT_EQ(DrawCalls(), 3) << "one call has room for only so many properties";
 }
 
+TEST_F(DrawListTest, APieceComesAfterWhatItOverlapsAndNoLater) {
+    const SpriteRef small = Square(kRed);
+    const auto addImage = [this](const SpriteRef& sprite, const Rect& rect) {
+        Place(screen, rect).Add<Image>(sprite);
+    };
+    addImage(small, {{0, 0}, {50, 50}});
+    addImage(Square(kGreen), {{960, 0}, {1920, 1080}});
+    addImage(small, {{1000, 500}, {1050, 550}});
+    addImage(small, {{0, 500}, {50, 550}});
+    // Over everything, so that all that follows comes after it.
+    addImage(Square(kBlue), {{0, 0}, {1920, 1080}});
+    addImage(small, {{0, 900}, {50, 950}});
+
+    ASSERT_EQ(DrawCalls(), 5);
+    const DrawList& frame = Current<Renderer>().PreparedFrame();
+    std::vector<std::size_t> quads;
+    for (const Batch& batch : frame.BatchesOf(frame.Passes().back())) quads.push_back(batch.quads.size());
+    EXPECT_THAT(quads, testing::ElementsAre(2, 1, 1, 1, 1));
+}
+
 TEST_F(DrawListTest, WhatCannotBeSeenCostsNoDrawCall) {
     AddSprite(Square(kRed), {11, 0});
     AddSprite(Square(kRed), {0, 0}).Owner().SetScale(0);
