@@ -534,17 +534,14 @@ std::vector<Step> BoostSteps(TutorialSupporter& supporter, const FactoryStage& s
         {.step = kBuyBoost,
          .transformToFollow = shop.showBoosterButton->Owner(),
          .isNeedCloseAllPopup = true,
-         .isCanSkip = true,
-         .gotoStep = kUseBoost,
-         .methodNameIf = "OwnsTheBoost",
          .trackingEvent = Events::Tutorial4_2,
          .awakeCallback =
              Both(topUp, Says({Speaker::Max, "Customers pay in gems, and gems buy boosts! Tap Boosts.",
                                Corner::BottomLeft}))},
+        // A boost that is bought already is used straight away.
         {.step = kBuyBoost + 1,
          .restartStep = kBuyBoost,
          .isCanSkip = true,
-         .gotoStep = kUseBoost,
          .methodNameIf = "OwnsTheBoost",
          .trackingEvent = Events::Tutorial4_3,
          .awakeCallback =
