@@ -519,6 +519,12 @@ Object* BoostOwned() {
     return owned ? CardButton(owned->haveScrollRect->content.Get()) : nullptr;
 }
 
+/// The shop, at the boosts, which lists those that the player has.
+void OpenBoosts() {
+    const Handle<ShopPopup> shop = ShopPopup::Instance();
+    if (shop && !shop->popup->IsActiveInHierarchy()) shop->ShowPopup(ShopPopup::kBoosters);
+}
+
 /// Aims the step with this number at what `find` gives.
 Step::Action Aim(const Handle<TutorialSupporter>& hooks, int number, Object* (*find)()) {
     return [hooks, number, find] {
@@ -549,14 +555,13 @@ std::vector<Step> BoostSteps(TutorialSupporter& supporter, const FactoryStage& s
                   Says({Speaker::Lily, "This one makes everything twice as fast for half an hour. Buy it!",
                         Corner::TopLeft}))},
         {.step = kUseBoost,
-         .restartStep = kBuyBoost,
          .isCanSkip = true,
          .methodNameIf = "IsUseOfTheBoostAsked",
          .trackingEvent = Events::Tutorial4_4,
-         .awakeCallback = Both(Aim(hooks, kUseBoost, BoostOwned),
+         .awakeCallback = Both(Both(OpenBoosts, Aim(hooks, kUseBoost, BoostOwned)),
                                Says({Speaker::Max, "It's ours! Tap it to start it.", Corner::TopLeft}))},
         {.step = kUseBoost + 1,
-         .restartStep = kBuyBoost,
+         .restartStep = kUseBoost,
          .transformToFollow = shop.boosterPopup->directUseButton->Owner(),
          .trackingEvent = Events::Tutorial4_5,
          .awakeCallback = Says({Speaker::Max, "Use it!", Corner::TopLeft})},

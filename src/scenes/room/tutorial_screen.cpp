@@ -74,8 +74,7 @@ void AddRoomTutorialSteps(const RoomStage& stage) {
              [hooks = Handle<TutorialSupporter>(supporter)] {
                  AimAtNextCard(*hooks);
                  if (const StepRef step = hooks->GetStep(kPlacePieces); step && step->transformToFollow) {
-                     Says({Speaker::Lily,
-                           "Drag each piece to its place in the room. Right on its spot pays a bonus!",
+                     Says({Speaker::Max, "Our furniture! Carry each piece where the hand shows.",
                            Corner::TopLeft})();
                  }
              }},
