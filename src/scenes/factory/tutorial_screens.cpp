@@ -492,8 +492,7 @@ std::vector<Step> InTheRoomSteps() {
         {.step = kFirstHome,
          .trackingEvent = Events::Tutorial4_1,
          .awakeCallback = Says({Speaker::Lily,
-                                "Our first happy home! There are many more. The quest note always "
-                                "knows what's next.",
+                                "Our first happy home! She paid in gems, too. Let me show you what they buy.",
                                 Corner::BottomRight, true})});
     return steps;
 }
