@@ -7,6 +7,7 @@
 
 #include "core/service_center.h"
 #include "engine/base/clock.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "factory/factory_manager.h"
 #include "factory/machines/factory_machine.h"
@@ -16,6 +17,7 @@
 #include "playtest/bot/free_play.h"
 #include "playtest/bot/guide.h"
 #include "tutorial/tutorial.h"
+#include "tutorial/tutorial_manager.h"
 #include "tutorial/tutorial_supporter.h"
 
 namespace brevanta {
@@ -24,10 +26,10 @@ namespace {
 using TutorialTest = PlayTest;
 
 /// Enough for every step to be taken, with the waits of the sawmill and the first customer.
-constexpr int kMostGuidedActions = 400;
+constexpr int kMostGuidedActions = 800;
 constexpr double kBackupSeconds = 10.5;
 
-TEST_F(TutorialTest, ANewPlayerWhoDoesWhatIsShownReachesTheTownMapWithinTwentyMinutes) {
+TEST_F(TutorialTest, ANewPlayerWhoDoesWhatIsShownFinishesTheFirstDeliveryAndBoostsWithinTwentyMinutes) {
     Start();
     WaitForScene("FactoryScene");
     game->Wait(1);
@@ -42,6 +44,10 @@ TEST_F(TutorialTest, ANewPlayerWhoDoesWhatIsShownReachesTheTownMapWithinTwentyMi
     EXPECT_GE(Player().houseValue.level, TopBar::openMapUnlock);
     EXPECT_TRUE(Player().canGenerateOrder);
     EXPECT_NE(Player().tutorialDoneTimer, "");
+    // The first delivery, and the boost that its gems bought, running.
+    EXPECT_EQ(Player().totalOrderFinish, 1);
+    ASSERT_EQ(Player().usingBoosters.size(), 1u);
+    EXPECT_EQ(Player().usingBoosters.front().id, "Booster_1.2");
 }
 
 TEST_F(TutorialTest, SkippingTheStoryLeadsToMaxAndTheSawmill) {
@@ -67,6 +73,40 @@ TEST_F(TutorialTest, TheTownMapLeadsBackToTheFactory) {
     WaitForScene("FactoryScene");
 }
 
+/// The dim is up, and shows nothing to use: no hole, and no line that waits for a tap.
+bool KeepsThePlayerWaiting() {
+    const Handle<TutorialManager> manager = TutorialManager::Instance();
+    const TutorialMasker* masker = manager->Masker();
+    if (manager->IsProcessing) return true;
+    if (!masker || !masker->IsShowing() || playtest::Hand::Find("TutorialDialogue/TapArea")) return false;
+    const float hole = masker->GetMaskSize().x;
+    return hole <= 0 || hole >= kScreenSize.x;
+}
+
+TEST_F(TutorialTest, NoGuidedStepKeepsThePlayerWaitingForMoreThanFifteenSeconds) {
+    Start();
+    WaitForScene("FactoryScene");
+    double longest = 0, since = -1;
+    int longestStep = 0;
+    for (int actions = 0; actions < kMostGuidedActions && !tutorial::IsDone(); ++actions) {
+        const double now = playtest::Hand::PlaySeconds();
+        if (!KeepsThePlayerWaiting()) {
+            since = -1;
+        } else if (since < 0) {
+            since = now;
+        } else if (now - since > longest) {
+            longest = now - since;
+            longestStep = tutorial::CurrentStep();
+        }
+        playtest::Hand hand(*game);
+        if (!playtest::Guide(hand).Step()) playtest::FreePlay(hand).Step();
+    }
+    EXPECT_TRUE(tutorial::IsDone());
+    EXPECT_LT(longest, 15) << "on step " << longestStep;
+    RecordProperty("longestWaitSeconds", std::to_string(longest));
+    RecordProperty("longestWaitStep", longestStep);
+}
+
 /// Closed, or killed, once on every step in turn: each time the game goes on where it can, and the tutorial
 /// can still be finished.
 class TutorialResumeTest : public PlayTest, public testing::WithParamInterface<bool> {};
@@ -75,15 +115,18 @@ TEST_P(TutorialResumeTest, LeavingAtEveryStepHasNoDeadEnd) {
     const bool isKilled = GetParam();
     Start();
     WaitForScene("FactoryScene");
-    std::set<int> leftAt;
+    // A step of the first delivery has a share in the factory and another in the room.
+    std::set<std::pair<int, std::string>> leftAt;
     for (int actions = 0; actions < kMostGuidedActions && !tutorial::IsDone(); ++actions) {
         playtest::Hand hand(*game);
         if (!playtest::Guide(hand).Step()) playtest::FreePlay(hand).Step();
-        if (!leftAt.insert(Player().tutorialStep).second) continue;
+        const std::string scene = Current<Scenes>().ActiveName();
+        if (!leftAt.emplace(Player().tutorialStep, scene).second) continue;
         // A picture of every step, to look at: the hole on its target, the arrow, the dialogue clear of both.
         if (const char* folder = std::getenv("BREVANTA_STEP_PICTURES"); folder && !isKilled) {
             game->Wait(1);
-            game->Shot(std::filesystem::path(folder) / fmt::format("step{:03}.png", Player().tutorialStep));
+            game->Shot(std::filesystem::path(folder) /
+                       fmt::format("step{:03}-{}.png", Player().tutorialStep, scene));
         }
         if (isKilled) {
             // Long enough for the backup copy to be written, which is all that a kill leaves.

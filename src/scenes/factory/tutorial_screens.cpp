@@ -9,13 +9,22 @@
 #include "factory/machines/new_machine_popup.h"
 #include "factory/machines/upgrade_machine_popup.h"
 #include "factory/top_bar.h"
+#include "orders/craft_decor_popup.h"
+#include "orders/delivery_view.h"
 #include "orders/material_popup.h"
 #include "orders/order_panel.h"
 #include "orders/order_rules.h"
+#include "orders/order_tabs.h"
+#include "orders/supplies.h"
 #include "orders/task_slot.h"
 #include "scenes/factory/factory_scene.h"
+#include "scenes/first_delivery_steps.h"
 #include "scenes/tutorial_overlay.h"
 #include "shop/achievement_popup.h"
+#include "shop/booster_card.h"
+#include "shop/booster_popup.h"
+#include "shop/booster_shelf.h"
+#include "shop/shop_popup.h"
 #include "tutorial/tutorial_dialogue.h"
 #include "tutorial/tutorial_hints.h"
 #include "tutorial/tutorial_manager.h"
@@ -31,13 +40,18 @@ using Events = TUTORIALTRACKINGEVENTS;
 using Line = TutorialDialogue::Line;
 using Speaker = TutorialDialogue::Speaker;
 using Corner = TutorialDialogue::Corner;
+using namespace first_delivery;
 
 /// The last step; a record that has passed it has done the tutorial.
 /// Free play, in which the earnings of the closed time are offered, until the town map opens.
 constexpr int kFreePlay = 51;
-/// The first delivery runs from here to `kLastStep`; the game starts it over when it is left in between.
-constexpr int kFirstDelivery = 101;
-constexpr int kLastStep = 111;
+constexpr int kFirstDelivery = first_delivery::kBegin;
+/// After the first delivery, the player buys a boost with the gems it paid, and uses it.
+constexpr int kBuyBoost = first_delivery::kFirstHome + 1;
+constexpr int kUseBoost = kBuyBoost + 2;
+constexpr int kLastStep = kUseBoost + 2;
+/// The boost that the tutorial has the player buy: it doubles the speed for half an hour.
+constexpr std::string_view kTaughtBoost = "Booster_1.2";
 /// The first step after the story, where skipping it leads.
 constexpr int kAfterStory = SkipStory::kFirstPlayStep;
 /// Taps speed the sawmill up until it holds this much wood.
@@ -247,7 +261,7 @@ std::vector<Step> FirstSaleSteps(const FactoryStage& stage, FactoryMachine& sawm
         {.step = 20,
          .transformToFollow = level,
          .isCanSkip = true,
-         .gotoStep = kLastStep,
+         .gotoStep = 22,
          .methodNameIf = "IsSawmillUpgraded",
          .trackingEvent = Events::Tutorial2_1,
          .awakeCallback = Says({Speaker::Max, "Coins! Now a better sawmill makes more wood. Tap its level.",
@@ -355,7 +369,7 @@ std::vector<Step> AchievementSteps(TutorialSupporter& supporter, const FactorySt
     };
 }
 
-std::vector<Step> FirstDeliverySteps(TutorialSupporter& supporter, const FactoryStage& stage) {
+std::vector<Step> TownMapSteps(TutorialSupporter& supporter, const FactoryStage& stage) {
     const Handle<TutorialSupporter> hooks(supporter);
     return {
         {.step = 52, .isAction = true, .callback = [hooks] { hooks->OpenMapNotice(); }},
@@ -392,34 +406,170 @@ std::vector<Step> FirstDeliverySteps(TutorialSupporter& supporter, const Factory
          .gotoStep = kFirstDelivery,
          .methodNameIf = "IsSkipStory",
          .awakeCallback = Quiet()},
+    };
+}
+
+/// The slot of the first piece of the first delivery that can be crafted now, or null.
+Object* CraftableSlot() {
+    const std::vector<FactoryOrderData>& orders = Player().factoryOrderDatas;
+    const Handle<OrderPanel> panel = OrderPanel::Instance();
+    if (orders.empty() || !panel) return nullptr;
+    const std::vector<FactoryOrderTaskData>& tasks = orders.front().factoryOrderTaskDatas;
+    const Supplies supplies(Player());
+    for (std::size_t i = 0; i < tasks.size() && i < panel->slots.size(); ++i) {
+        if (!tasks[i].finished && supplies.CanFinish(tasks[i])) return &panel->slots[i]->Owner();
+    }
+    return nullptr;
+}
+
+std::vector<Step> CraftingSteps(TutorialSupporter& supporter, const FactoryStage& stage) {
+    const OrderPanel& orders = *stage.controller.orders;
+    for (const Handle<TaskSlot>& slot : orders.slots) supporter.AdvanceOnClick(slot->Owner());
+    const CraftDecorPopup& workshop = *orders.craftDecorPopup;
+    const Handle<TutorialSupporter> hooks(supporter);
+    return {
         {.step = kFirstDelivery,
          .isNeedCloseAllPopup = true,
          .trackingEvent = Events::Tutorial3_4,
-         .awakeCallback = Says(
-             {Speaker::Max, "Each piece is made from materials. Tap a piece in the panel below to craft it.",
-              Corner::TopRight, true})},
-        {.step = 102,
+         .awakeCallback =
+             Says({Speaker::Max,
+                   "Our first delivery! Every piece is crafted from wood, and then we ship them all.",
+                   Corner::TopRight, true})},
+        {.step = kWaitForWood,
          .isWait = true,
          .isNoMask = true,
          .isCanSkip = true,
+         .methodNameIf = "CanCraftOrShip",
+         .awakeCallback =
+             Says({Speaker::Lily, "A piece needs plenty of wood. Keep the sawmill busy: tap it, and collect!",
+                   Corner::TopRight, false, kFreeLineSeconds})},
+        {.step = kPickPiece,
+         .isCanSkip = true,
+         .gotoStep = kShip,
          .methodNameIf = "IsOrder1Finish",
-         .trackingEvent = Events::Tutorial3_8,
-         .awakeCallback = Quiet()},
-        {.step = 103,
-         .isWait = true,
-         .isNoMask = true,
+         .awakeCallback = Both(
+             [hooks] {
+                 if (!Player().isViewOrder) Orders().tabs->OnDeliveryTab();
+                 if (const StepRef step = hooks->GetStep(kPickPiece))
+                     step->transformToFollow = CraftableSlot();
+             },
+             Says({Speaker::Max, "There is wood enough for this piece. Tap it!", Corner::TopRight}))},
+        {.step = kCraft,
+         .restartStep = kFirstDelivery,
+         .transformToFollow = orders.materialPopup->finishButton->Owner(),
+         .awakeCallback = Says({Speaker::Lily, "Craft it!", Corner::TopRight})},
+        {.step = kFeedMachine,
+         .restartStep = kFirstDelivery,
+         .transformToFollow = workshop.materials[0]->Owner(),
+         .transformDragFrom = workshop.materials[0]->Owner(),
+         .transformDragTo = workshop.craftMachine,
+         .isDrag = true,
          .isCanSkip = true,
-         .gotoStep = kLastStep,
-         .methodNameIf = "IsFirstDeliveryDone",
-         .trackingEvent = Events::Tutorial3_9,
-         .awakeCallback = Says({Speaker::Lily,
-                                "Everything is ready! Ship it, then set each piece in its place in the room.",
-                                Corner::TopRight, false, kFreeLineSeconds})},
-        {.step = kLastStep,
+         .methodNameIf = "IsPieceCrafted",
+         .awakeCallback = Says({Speaker::Max, "Drag the wood into the machine.", Corner::BottomRight})},
+        {.step = kCollectPiece,
+         .restartStep = kFirstDelivery,
+         .transformToFollow = workshop.completeButton->Owner(),
+         .awakeCallback = Says({Speaker::Lily, "Beautiful! Put it with the order.", Corner::TopRight})},
+        {.step = kShip,
+         .restartStep = kFirstDelivery,
+         .transformToFollow = orders.delivery->orderInfoShippingButton->Owner(),
+         .isCanSkip = true,
+         .gotoStep = kWaitForWood,
+         .methodNameIf = "IsOrder1Unfinished",
+         .trackingEvent = Events::Tutorial3_8,
+         .awakeCallback =
+             Says({Speaker::Max, "Every piece is ready! Ship them to our customer.", Corner::TopRight})},
+    };
+}
+
+/// The room leads the player through its steps. Here, they only wait for it, and begin the delivery again.
+std::vector<Step> InTheRoomSteps() {
+    std::vector<Step> steps;
+    for (int step = kPlacePieces; step < kFirstHome; ++step)
+        steps.push_back({.step = step, .restartStep = kFirstDelivery, .awakeCallback = Quiet()});
+    steps.push_back(
+        {.step = kFirstHome,
          .trackingEvent = Events::Tutorial4_1,
+         .awakeCallback = Says({Speaker::Lily,
+                                "Our first happy home! She paid in gems, too. Let me show you what they buy.",
+                                Corner::BottomRight, true})});
+    return steps;
+}
+
+bool Owns(const std::vector<BoosterData>& boosters) {
+    return std::ranges::count(boosters, kTaughtBoost, &BoosterData::id) > 0;
+}
+
+/// The button of a card of the taught boost below `list`, or null.
+Object* CardButton(const Object* list) {
+    const Object* card = list ? list->Find(kTaughtBoost) : nullptr;
+    const BoosterCard* face = card ? card->Get<BoosterCard>() : nullptr;
+    return face && face->button ? &face->button->Owner() : nullptr;
+}
+
+Object* BoostOnSale() {
+    const Handle<ShopPopup> shop = ShopPopup::Instance();
+    return shop ? CardButton(shop->shelf->boosterContent.Get()) : nullptr;
+}
+
+Object* BoostOwned() {
+    const Handle<BoosterPopup> owned = BoosterPopup::Instance();
+    return owned ? CardButton(owned->haveScrollRect->content.Get()) : nullptr;
+}
+
+/// The shop, at the boosts, which lists those that the player has.
+void OpenBoosts() {
+    const Handle<ShopPopup> shop = ShopPopup::Instance();
+    if (shop && !shop->popup->IsActiveInHierarchy()) shop->ShowPopup(ShopPopup::kBoosters);
+}
+
+/// Aims the step with this number at what `find` gives.
+Step::Action Aim(const Handle<TutorialSupporter>& hooks, int number, Object* (*find)()) {
+    return [hooks, number, find] {
+        if (const StepRef step = hooks->GetStep(number)) step->transformToFollow = find();
+    };
+}
+
+std::vector<Step> BoostSteps(TutorialSupporter& supporter, const FactoryStage& stage) {
+    const Handle<TutorialSupporter> hooks(supporter);
+    const ShopPopup& shop = *stage.controller.shopPopup;
+    const auto topUp = [hooks] { hooks->MakeSureGemEnoughToContinue(); };
+    return {
+        {.step = kBuyBoost,
+         .transformToFollow = shop.showBoosterButton->Owner(),
+         .isNeedCloseAllPopup = true,
+         .trackingEvent = Events::Tutorial4_2,
+         .awakeCallback =
+             Both(topUp, Says({Speaker::Max, "Customers pay in gems, and gems buy boosts! Tap Boosts.",
+                               Corner::BottomLeft}))},
+        // A boost that is bought already is used straight away.
+        {.step = kBuyBoost + 1,
+         .restartStep = kBuyBoost,
+         .isCanSkip = true,
+         .methodNameIf = "OwnsTheBoost",
+         .trackingEvent = Events::Tutorial4_3,
+         .awakeCallback =
+             Both(Both(topUp, Aim(hooks, kBuyBoost + 1, BoostOnSale)),
+                  Says({Speaker::Lily, "This one makes everything twice as fast for half an hour. Buy it!",
+                        Corner::TopLeft}))},
+        {.step = kUseBoost,
+         .isCanSkip = true,
+         .methodNameIf = "IsUseOfTheBoostAsked",
+         .trackingEvent = Events::Tutorial4_4,
+         .awakeCallback = Both(Both(OpenBoosts, Aim(hooks, kUseBoost, BoostOwned)),
+                               Says({Speaker::Max, "It's ours! Tap it to start it.", Corner::TopLeft}))},
+        {.step = kUseBoost + 1,
+         .restartStep = kUseBoost,
+         .transformToFollow = shop.boosterPopup->directUseButton->Owner(),
+         .trackingEvent = Events::Tutorial4_5,
+         .awakeCallback = Says({Speaker::Max, "Use it!", Corner::TopLeft})},
+        {.step = kLastStep,
+         .isNeedCloseAllPopup = true,
+         .trackingEvent = Events::Tutorial4_6,
          .awakeCallback =
              Says({Speaker::Lily,
-                   "Our first happy home! There are many more. The quest note always knows what's next.",
+                   "Look at them go! Now the valley is yours. The quest note always knows what's next.",
                    Corner::BottomRight, true})},
     };
 }
@@ -455,9 +605,26 @@ void AddTutorialSteps(const FactoryStage& stage, FactoryManager& registry) {
         return button && button->IsActiveInHierarchy() && !Modal::IsAnyOpen();
     };
     supporter.conditions["HasDeliveryOrder"] = [] { return !Player().factoryOrderDatas.empty(); };
-    supporter.conditions["IsFirstDeliveryDone"] = [] { return Player().totalOrderFinish > 0; };
+    supporter.conditions["CanCraftOrShip"] = [] {
+        return !Modal::IsAnyOpen() && IsOrder1AnyTaskHighlightOrFinish(Player());
+    };
+    supporter.conditions["IsOrder1Unfinished"] = [] { return !IsOrder1Finish(Player()); };
+    supporter.conditions["IsPieceCrafted"] = [workshop = stage.controller.orders->craftDecorPopup] {
+        return workshop && workshop->completeButton->Owner().IsActiveInHierarchy();
+    };
     supporter.conditions["IsTownMapOpen"] = [] {
         return Player().houseValue.level >= TopBar::openMapUnlock && !Modal::IsAnyOpen();
+    };
+    supporter.conditions["OwnsTheBoost"] = [] { return Owns(Player().haveBoosters); };
+    // The card of the boost that was bought is listed a moment later.
+    supporter.conditions["IsUseOfTheBoostAsked"] = [] {
+        const Handle<BoosterPopup> owned = BoosterPopup::Instance();
+        if (owned && owned->directUsePopup->IsActiveInHierarchy()) return true;
+        const Handle<TutorialManager> manager = TutorialManager::Instance();
+        const StepRef& step = manager->CURRENT_STEP();
+        if (step && !step->transformToFollow && BoostOwned() && !manager->IsProcessing)
+            manager->ShowCurrentStep();
+        return false;
     };
     std::vector<Step> table = StorySteps(supporter, story);
     for (Step& step : FirstWoodSteps(supporter, stage, sawmill)) table.push_back(std::move(step));
@@ -467,7 +634,10 @@ void AddTutorialSteps(const FactoryStage& stage, FactoryManager& registry) {
     for (Step& step : FirstSaleSteps(stage, sawmill, collectHint)) table.push_back(std::move(step));
     for (Step& step : PaintMixerSteps(supporter, stage, registry)) table.push_back(std::move(step));
     for (Step& step : AchievementSteps(supporter, stage)) table.push_back(std::move(step));
-    for (Step& step : FirstDeliverySteps(supporter, stage)) table.push_back(std::move(step));
+    for (Step& step : TownMapSteps(supporter, stage)) table.push_back(std::move(step));
+    for (Step& step : CraftingSteps(supporter, stage)) table.push_back(std::move(step));
+    for (Step& step : InTheRoomSteps()) table.push_back(std::move(step));
+    for (Step& step : BoostSteps(supporter, stage)) table.push_back(std::move(step));
     for (Step& step : table) {
         if (step.restartStep == 0) step.restartStep = step.step;
         supporter.steps.push_back(std::make_shared<Step>(std::move(step)));

@@ -10,6 +10,7 @@
 #include "scenes/room/placement_screen.h"
 #include "scenes/room/receipt_screen.h"
 #include "scenes/room/share_screen.h"
+#include "scenes/room/tutorial_screen.h"
 #include "ui/cameras/camera_controller.h"
 #include "ui/kit/kit.h"
 
@@ -69,6 +70,7 @@ void Build() {
     AddPlacementEffects(stage);
     AddReceipt(stage);
     AddSharePopup(stage);
+    AddRoomTutorialSteps(stage);
 }
 
 }  // namespace

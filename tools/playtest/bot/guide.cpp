@@ -1,5 +1,9 @@
 #include "playtest/bot/guide.h"
 
+#include "engine/gfx/camera.h"
+#include "playtest/screen.h"
+#include "room/items/item.h"
+#include "room/items/item_movement.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_manager.h"
 
@@ -10,6 +14,20 @@ namespace {
 bool IsHighlighting(const TutorialMasker& masker) {
     const Vec2 size = masker.GetMaskSize();
     return masker.IsShowing() && size.x > 0 && size.x < kScreenSize.x;
+}
+
+/// From the middle of the screen, up, to the top left, down.
+Vec2 OnScreen(Vec2 hole) {
+    return {kScreenSize.x / 2 + hole.x, kScreenSize.y / 2 - hole.y};
+}
+
+/// Where the hand shows a drag ending. A piece of furniture is carried above the finger, so the finger goes
+/// below its spot.
+Vec2 DragEnd(const Object& to) {
+    const Item* piece = to.Get<Item>();
+    const Camera* camera = Camera::Main();
+    if (!piece || !camera) return OnScreen(TutorialMasker::HoleCenter(to));
+    return Flipped(camera->WorldToScreen(piece->GetOriginPosition() - kCarryOffset));
 }
 
 }  // namespace
@@ -24,8 +42,13 @@ bool Guide::Step() {
     if (hand_.Tap("TutorialDialogue/TapArea") || hand_.Tap("storyTapArea")) return true;
     const TutorialMasker* masker = manager->Masker();
     if (masker && IsHighlighting(*masker)) {
-        const Vec2 hole = masker->GetMaskPosition();
-        hand_.TapAt({kScreenSize.x / 2 + hole.x, kScreenSize.y / 2 - hole.y});
+        const Vec2 hole = OnScreen(masker->GetMaskPosition());
+        const StepRef& step = manager->CURRENT_STEP();
+        if (step && step->isDrag && step->transformDragTo) {
+            hand_.DragAt(hole, DragEnd(*step->transformDragTo));
+        } else {
+            hand_.TapAt(hole);
+        }
         hand_.Wait(Hand::kGlance);
         return true;
     }
