@@ -11,6 +11,17 @@ bool IsDone() {
     return !manager || manager->IsDone;
 }
 
+bool IsLeading() {
+    const Handle<TutorialManager> manager = TutorialManager::Instance();
+    if (!manager || manager->IsDone) return false;
+    return manager->IS_TUTORIAL() || !manager->IsNoTouch();
+}
+
+bool IsUnderway() {
+    const Handle<TutorialManager> manager = TutorialManager::Instance();
+    return manager && manager->IsLoaded && !manager->IsDone;
+}
+
 int CurrentStep() {
     const Handle<TutorialManager> manager = TutorialManager::Instance();
     return manager ? manager->tutorialStep : 0;
