@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "play/room_play_test.h"
+#include "playtest/bot/hand.h"
 #include "shop/booster_popup.h"
 #include "shop/boosters.h"
 #include "tutorial/tutorial_manager.h"
@@ -107,6 +108,81 @@ TEST_F(TutorialHooksTest, TheBoosterConditionsPointTheStepAtTheirCardUntilItsQue
     popup.ShowDirectUsePopup("Booster_1.2");
     EXPECT_TRUE(Holds("IsBoosterConfirmShowedFor12"));
     EXPECT_TRUE(Holds("IsBoosterConfirmShowed"));
+}
+
+}  // namespace
+}  // namespace brevanta
+
+namespace brevanta {
+namespace {
+
+/// A room with a step of its own, whose target is a piece, and the room's hooks at hand.
+class RoomHooksTest : public TutorialHooksTest {
+protected:
+    void SetUp() override {
+        Play();
+        Visit({OrderFor(FirstRoom(), {1, 2})});
+        TutorialSupporter& supporter = Object::Create("Steps").Add<TutorialSupporter>();
+        supporter.steps.push_back(std::make_shared<Step>(
+            Step{.step = kFreePlay, .restartStep = kFreePlay, .isWait = true, .isNoMask = true}));
+        TutorialManager::Instance()->ShowCurrentStep();
+        game->Wait(0.5);
+        ASSERT_EQ(StepNow().step, kFreePlay);
+        hooks = supporter;
+    }
+    Handle<TutorialSupporter> hooks;
+};
+
+TEST_F(RoomHooksTest, ThePlacementChecksMeasureTheTargetPieceFromItsSpot) {
+    Item& piece = Piece(FirstRoom().RealId(1));
+    TutorialManager& manager = *TutorialManager::Instance();
+    manager.SetCurrentStepTransform(&piece.Owner());
+    const struct {
+        Vec2 miss;
+        bool isPerfect;
+        bool isWithinHalf;
+    } cases[] = {{{0, 0}, true, true},
+                 {{0.3f, -0.38f}, true, true},
+                 {{0, 0.51f}, false, true},
+                 {{0.7f, 0}, false, false}};
+    for (const auto& [miss, isPerfect, isWithinHalf] : cases) {
+        SCOPED_TRACE(testing::Message() << miss.x << ", " << miss.y);
+        piece.Owner().SetPosition(piece.GetOriginPosition() + miss);
+        EXPECT_EQ(Holds("IsPositionPerfect"), isPerfect);
+        manager.IsUntilCheckPass = false;
+        hooks->TutorialCheckPositionPerfect(0.6);
+        EXPECT_EQ(manager.IsUntilCheckPass, isWithinHalf);
+    }
+
+    // What is no piece is never in its place.
+    manager.SetCurrentStepTransform(playtest::Hand::Find("orderClaimButton"));
+    EXPECT_FALSE(Holds("IsPositionPerfect"));
+    manager.IsUntilCheckPass = false;
+    hooks->TutorialCheckPositionPerfect(100);
+    EXPECT_FALSE(manager.IsUntilCheckPass);
+}
+
+TEST_F(RoomHooksTest, ThePiecesAndTheTrashPulseAndEndAtTheirOwnScale) {
+    Object& picture = Scene().cards->decorContent->Child(0).Child(0);
+    picture.SetScale(0.8f);
+    std::vector<Object*> trash;
+    for (TrashItem* item : Scene().room->GetAllInChildren<TrashItem>()) {
+        if (item->Owner().IsActiveInHierarchy()) trash.push_back(&item->Owner());
+    }
+    ASSERT_FALSE(trash.empty());
+
+    hooks->DecorAndTrashNotice();
+    game->Wait(0.4);
+    EXPECT_GT(picture.Scale().x, 0.9f);
+    EXPECT_GT(trash.front()->Scale().x, 1.1f);
+    game->Wait(1.5);
+    EXPECT_FLOAT_EQ(picture.Scale().x, 0.8f);
+    for (const Object* item : trash) EXPECT_FLOAT_EQ(item->Scale().x, 1) << item->name;
+}
+
+TEST_F(RoomHooksTest, TheWayToTheTownMapAlsoStartsInTheRoom) {
+    hooks->GoToHouseMap();
+    WaitForScene(scene::kHouseMap);
 }
 
 }  // namespace
