@@ -14,7 +14,8 @@ bool IsDone() {
 bool IsLeading() {
     const Handle<TutorialManager> manager = TutorialManager::Instance();
     if (!manager || manager->IsDone) return false;
-    return manager->IS_TUTORIAL() || !manager->IsNoTouch();
+    // A step that is not a wait, such as a page of the story, leads even without the mask.
+    return manager->IS_TUTORIAL() || (manager->CURRENT_STEP() && !manager->IsNoTouch());
 }
 
 bool IsUnderway() {
