@@ -38,7 +38,7 @@ public:
         return !tutorial::IsDone() && !tutorial::IsLeading() && FactorySceneUI::Instance();
     }
 
-    // A few of the test's own, for the mishaps.
+    // What the mishaps may do to the game, which is the test's.
     void ComeBackLater(double seconds) {
         Restart(seconds);
         WaitForScene(scene::kFactory);
