@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/analytics/my_appmetrica.h"
 #include "core/service_center.h"
@@ -16,17 +17,27 @@ namespace {
 
 /// The tutorial waits for the first level-up to this level or beyond.
 constexpr int kTutorialLevel = 4;
+/// How often a level-up that the tutorial holds back looks whether the player is free.
+constexpr double kTutorialLookSeconds = 0.5;
 
 void PassTutorialWait() {
     FactorySceneUI::Instance()->HideAllPopup();
-    TutorialManager::Instance()->NextStep(nullptr);
+    TutorialManager::Instance()->NextStepMySelf(nullptr, false, false, 0);
     Player().tutorialLevel5 = true;
 }
 
 }  // namespace
 
 void LevelUpPopup::ShowIfLevelUp(bool rate) {
-    if (ServiceCenter::Instance()->IsLevelUp()) ShowPopup(Player().houseValue.level, rate);
+    if (!ServiceCenter::Instance()->IsLevelUp()) return;
+    if (!tutorial::IsLeading()) return ShowPopup(Player().houseValue.level, rate);
+    rateAfterTutorial_ = rateAfterTutorial_ || rate;
+    if (std::exchange(isWaitingForTutorial_, true)) return;
+    // The popup's object is inactive while it is closed, so a delayed call looks, not a routine.
+    CallAfter(Seconds{kTutorialLookSeconds}, [this] {
+        isWaitingForTutorial_ = false;
+        ShowIfLevelUp(std::exchange(rateAfterTutorial_, false));
+    });
 }
 
 void LevelUpPopup::ShowPopup(int level, bool rate) {

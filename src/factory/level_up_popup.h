@@ -11,7 +11,9 @@ public:
 
     [[nodiscard]] static int GetGemByLevel(int /*level*/) { return kGemsPerLevel; }
 
-    /// Opens the popup if the house level is above the last one rewarded.
+    /// Opens the popup if the house level is above the last one rewarded. While the tutorial leads, the popup
+    /// would lie under its dim or its story, neither to be read nor closed, so it waits until the player is
+    /// free.
     void ShowIfLevelUp(bool rate = false);
     /// Pays at once; the top bar hears of it when the popup closes. With `rate`, the invitation to rate the
     /// game follows.
@@ -24,6 +26,10 @@ public:
     bool showRate = false;
     int currentLevel = 0;
     int currentGem = 0;
+
+private:
+    bool isWaitingForTutorial_ = false;
+    bool rateAfterTutorial_ = false;
 };
 
 }  // namespace brevanta

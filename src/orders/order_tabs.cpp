@@ -88,7 +88,7 @@ void OrderTabs::ShowNotices() {
     const bool deliveryCalls = !player.isViewOrder && IsOrder1AnyTaskHighlightOrFinish(player);
     orderMaterialNotice->SetActive(deliveryCalls);
     nonOrderMaterialNotice->SetActive(player.isViewOrder && IsAnyRandOrderHighlight(player));
-    if (deliveryCalls && !tutorial::IsDone()) {
+    if (deliveryCalls && tutorial::IsUnderway()) {
         ServiceCenter::Instance()->AnalyticTracking(TUTORIALTRACKINGEVENTS::Tutorial3_7);
     }
 }

@@ -166,7 +166,8 @@ void AchievementPopup::Claim(std::size_t index) {
     Current<AchievementEvents>().changed.Raise();
     Player().totalAchievement = SaturateToInt(Player().totalAchievement + 1.0);
     SelfShow();
-    if (wasTaught && !tutorial::IsDone()) TutorialManager::Instance()->NextStep(nullptr, true);
+    if (wasTaught && !tutorial::IsDone())
+        TutorialManager::Instance()->NextStepMySelf(nullptr, true, false, 0);
 }
 
 void AchievementPopup::PayGems(int gems, const AchievementRow& row) {

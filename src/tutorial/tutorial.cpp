@@ -11,6 +11,18 @@ bool IsDone() {
     return !manager || manager->IsDone;
 }
 
+bool IsLeading() {
+    const Handle<TutorialManager> manager = TutorialManager::Instance();
+    if (!manager || manager->IsDone) return false;
+    // A step that is not a wait, such as a page of the story, leads even without the mask.
+    return manager->IS_TUTORIAL() || (manager->CURRENT_STEP() && !manager->IsNoTouch());
+}
+
+bool IsUnderway() {
+    const Handle<TutorialManager> manager = TutorialManager::Instance();
+    return manager && manager->IsLoaded && !manager->IsDone;
+}
+
 int CurrentStep() {
     const Handle<TutorialManager> manager = TutorialManager::Instance();
     return manager ? manager->tutorialStep : 0;

@@ -10,6 +10,11 @@ enum class TUTORIALTRACKINGEVENTS;
 namespace brevanta::tutorial {
 
 bool IsDone();
+/// The tutorial leads: the player can use only what it shows, and nothing that opens meanwhile. False while a
+/// step waits for something done in free play, and once the tutorial is over.
+bool IsLeading();
+/// It has taken up the saved step and is not over.
+bool IsUnderway();
 /// The number of the current step; 0 without a tutorial.
 int CurrentStep();
 

@@ -214,7 +214,7 @@ void TutorialEnableChracter::IdleSoon() {
 
 void SkipStory::OnEnable() {
     if (const Handle<TutorialManager> manager = TutorialManager::Instance())
-        manager->NextStep(nullptr, true, false, kFirstPlayStep);
+        manager->NextStepMySelf(nullptr, true, false, kFirstPlayStep);
     if (const Handle<SoundManager> sound = SoundManager::Instance()) {
         sound->SetMuteMusic(false);
         sound->SetMuteSound(false);

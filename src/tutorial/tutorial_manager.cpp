@@ -126,6 +126,9 @@ void TutorialManager::OnStart() {
     pointers_->Hide();
     IsShowing = true;
     Current<Scenes>().changed.Add(*this, [this](const std::string&) { OnSceneChanged(); });
+    // The step that a restored backup holds is taken up with the next scene, as a saved one is.
+    ServiceCenter::Instance()->tutorialStepRestored.Add(*this,
+                                                        [this](int restored) { tutorialStep = restored; });
 
     tutorialStep = Player().tutorialStep;
     if (tutorialStep >= 1 && tutorialStep <= tutorialMaxStep) {

@@ -22,6 +22,10 @@ public:
     /// `firststep` needs no current step, and `gotoStep` names another step than the next. Does nothing while
     /// the manager is busy.
     void NextStep(Object* transform, bool skipCheck = false, bool firststep = false, int gotoStep = 0);
+    /// The same; an advance always runs on the manager, so it lasts whoever asks for it.
+    void NextStepMySelf(Object* transform, bool skipCheck, bool firstStep, int gotoStep) {
+        NextStep(transform, skipCheck, firstStep, gotoStep);
+    }
     void EndDrag(Object& target) { NextStep(&target); }
 
     void CheckPoint(Object& target);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/service_center.h"
 #include "engine/gfx/canvas.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
@@ -189,6 +190,19 @@ TEST_F(StepEngineTest, TheHooksRaiseTheGemsOnlyToWhatIsNeededAndWatchTheCurrentT
     panel->Find("A")->SetActive(false);
     EXPECT_TRUE(isTaskInactive());
     EXPECT_TRUE(hooks.conditions.at("IsSkipStory")());
+}
+
+TEST_F(StepEngineTest, ARestoredBackupSetsTheStepThatTheNextSceneTakesUp) {
+    Begin({{.step = 1, .nameToFind = "Panel/A"}, {.step = 2, .nameToFind = "Panel/B"}, {.step = 3}});
+    PlayerData backup = Player();
+    backup.tutorialStep = 2;
+    ServiceCenter::Instance()->RestorePlanB(backup);
+    EXPECT_EQ(tutorial::CurrentStep(), 2);
+
+    Current<Scenes>().Load("Buttons");
+    Wait(0.2);
+    Tap(kB);
+    EXPECT_EQ(tutorial::CurrentStep(), 3);
 }
 
 /// A saved step inside the first delivery, and the first delivery order if any.
