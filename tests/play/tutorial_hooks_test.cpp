@@ -122,7 +122,8 @@ protected:
     void SetUp() override {
         Play();
         Visit({OrderFor(FirstRoom(), {1, 2})});
-        TutorialSupporter& supporter = Object::Create("Steps").Add<TutorialSupporter>();
+        // The room's own table has no free play: lend it the factory's.
+        TutorialSupporter& supporter = *TutorialSupporter::Instance();
         supporter.steps.push_back(std::make_shared<Step>(
             Step{.step = kFreePlay, .restartStep = kFreePlay, .isWait = true, .isNoMask = true}));
         TutorialManager::Instance()->ShowCurrentStep();

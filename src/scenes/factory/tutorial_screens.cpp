@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/service_center.h"
+#include "engine/widgets/scroll_view.h"
 #include "factory/factory_manager.h"
 #include "factory/factory_scene_ui.h"
 #include "factory/machines/factory_machine.h"
@@ -524,10 +525,24 @@ void OpenBoosts() {
     if (shop && !shop->popup->IsActiveInHierarchy()) shop->ShowPopup(ShopPopup::kBoosters);
 }
 
-/// Aims the step with this number at what `find` gives.
+/// Scrolls the list that holds `target`, if any, so that the entry holding it is in view.
+void BringIntoView(Object& target) {
+    for (Object* entry = &target; entry->Parent(); entry = entry->Parent()) {
+        ScrollView* list = entry->Parent()->GetInParents<ScrollView>();
+        if (!list || list->content.Get() != entry->Parent()) continue;
+        const int last = list->content->ChildCount() - 1;
+        list->StopMovement();
+        list->SetNormalizedPosition(last > 0 ? static_cast<float>(entry->SiblingIndex()) / last : 0);
+        return;
+    }
+}
+
+/// Aims the step with this number at what `find` gives, scrolled into view.
 Step::Action Aim(const Handle<TutorialSupporter>& hooks, int number, Object* (*find)()) {
     return [hooks, number, find] {
-        if (const StepRef step = hooks->GetStep(number)) step->transformToFollow = find();
+        Object* target = find();
+        if (target) BringIntoView(*target);
+        if (const StepRef step = hooks->GetStep(number)) step->transformToFollow = target;
     };
 }
 
