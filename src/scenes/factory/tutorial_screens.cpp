@@ -361,7 +361,10 @@ std::vector<Step> AchievementSteps(TutorialSupporter& supporter, const FactorySt
              },
              Says({Speaker::Max, "Keep an eye on the trophy: every award has a prize.", Corner::BottomLeft,
                    true}))},
+        // Nothing but the jump may leave it: the numbers after it are unused.
         {.step = 33,
+         .isWait = true,
+         .isNoMask = true,
          .isCanSkip = true,
          .gotoStep = kFreePlay,
          .methodNameIf = "IsSkipStory",
@@ -402,6 +405,8 @@ std::vector<Step> TownMapSteps(TutorialSupporter& supporter, const FactoryStage&
          .awakeCallback =
              Says({Speaker::Max, "They want a few pieces. Take the order!", Corner::BottomLeft})},
         {.step = 56,
+         .isWait = true,
+         .isNoMask = true,
          .isCanSkip = true,
          .gotoStep = kFirstDelivery,
          .methodNameIf = "IsSkipStory",
