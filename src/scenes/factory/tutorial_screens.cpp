@@ -5,6 +5,7 @@
 #include "core/service_center.h"
 #include "factory/factory_manager.h"
 #include "factory/factory_scene_ui.h"
+#include "factory/level_up_popup.h"
 #include "factory/machines/factory_machine.h"
 #include "factory/machines/new_machine_popup.h"
 #include "factory/machines/upgrade_machine_popup.h"
@@ -618,7 +619,11 @@ void AddTutorialSteps(const FactoryStage& stage, FactoryManager& registry) {
         return workshop && workshop->completeButton->Owner().IsActiveInHierarchy();
     };
     supporter.conditions["IsTownMapOpen"] = [] {
-        return Player().houseValue.level >= TopBar::openMapUnlock && !Modal::IsAnyOpen();
+        if (Player().houseValue.level < TopBar::openMapUnlock || Modal::IsAnyOpen()) return false;
+        // The level that opens the map is celebrated first, or its popup would come up under the next dim.
+        if (!ServiceCenter::Instance()->IsLevelUp()) return true;
+        FactorySceneUI::Instance()->levelUpPopup->ShowIfLevelUp();
+        return false;
     };
     supporter.conditions["OwnsTheBoost"] = [] { return Owns(Player().haveBoosters); };
     // The card of the boost that was bought is listed a moment later.
