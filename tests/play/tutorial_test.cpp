@@ -73,6 +73,24 @@ TEST_F(TutorialTest, TheTownMapLeadsBackToTheFactory) {
     WaitForScene("FactoryScene");
 }
 
+TEST_F(TutorialTest, EveryNumberThatTheFactoryStepsCanReachHasAStep) {
+    Start();
+    WaitForScene("FactoryScene");
+    const TutorialSupporter& table = *TutorialSupporter::Instance();
+    const int last = TutorialManager::Instance()->tutorialMaxStep;
+    for (const StepRef& step : table.steps) {
+        SCOPED_TRACE(fmt::format("step {}", step->step));
+        EXPECT_TRUE(table.GetStep(step->restartStep));
+        if (step->isCanSkip && step->gotoStep >= 1) {
+            EXPECT_TRUE(table.GetStep(step->gotoStep));
+        }
+        if (step->step >= last || table.GetStep(step->step + 1)) continue;
+        // Before a gap only the step's own jump may lead on: a tap or a hook would land on nothing.
+        EXPECT_TRUE(step->isWait && !step->isAction && step->timeout <= 0);
+        EXPECT_TRUE(step->isCanSkip && step->gotoStep >= 1);
+    }
+}
+
 /// The dim is up, and shows nothing to use: no hole, and no line that waits for a tap.
 bool KeepsThePlayerWaiting() {
     const Handle<TutorialManager> manager = TutorialManager::Instance();

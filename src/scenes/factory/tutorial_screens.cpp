@@ -6,6 +6,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "factory/factory_manager.h"
 #include "factory/factory_scene_ui.h"
+#include "factory/level_up_popup.h"
 #include "factory/machines/factory_machine.h"
 #include "factory/machines/new_machine_popup.h"
 #include "factory/machines/upgrade_machine_popup.h"
@@ -362,7 +363,10 @@ std::vector<Step> AchievementSteps(TutorialSupporter& supporter, const FactorySt
              },
              Says({Speaker::Max, "Keep an eye on the trophy: every award has a prize.", Corner::BottomLeft,
                    true}))},
+        // Nothing but the jump may leave it: the numbers after it are unused.
         {.step = 33,
+         .isWait = true,
+         .isNoMask = true,
          .isCanSkip = true,
          .gotoStep = kFreePlay,
          .methodNameIf = "IsSkipStory",
@@ -403,6 +407,8 @@ std::vector<Step> TownMapSteps(TutorialSupporter& supporter, const FactoryStage&
          .awakeCallback =
              Says({Speaker::Max, "They want a few pieces. Take the order!", Corner::BottomLeft})},
         {.step = 56,
+         .isWait = true,
+         .isNoMask = true,
          .isCanSkip = true,
          .gotoStep = kFirstDelivery,
          .methodNameIf = "IsSkipStory",
@@ -467,11 +473,11 @@ std::vector<Step> CraftingSteps(TutorialSupporter& supporter, const FactoryStage
          .isDrag = true,
          .isCanSkip = true,
          .methodNameIf = "IsPieceCrafted",
-         .awakeCallback = Says({Speaker::Max, "Drag the wood into the machine.", Corner::BottomRight})},
+         .awakeCallback = Says({Speaker::Max, "Drag the wood into the machine.", Corner::TopLeft})},
         {.step = kCollectPiece,
          .restartStep = kFirstDelivery,
          .transformToFollow = workshop.completeButton->Owner(),
-         .awakeCallback = Says({Speaker::Lily, "Beautiful! Put it with the order.", Corner::TopRight})},
+         .awakeCallback = Says({Speaker::Lily, "Beautiful! Put it with the order.", Corner::TopLeft})},
         {.step = kShip,
          .restartStep = kFirstDelivery,
          .transformToFollow = orders.delivery->orderInfoShippingButton->Owner(),
@@ -628,7 +634,11 @@ void AddTutorialSteps(const FactoryStage& stage, FactoryManager& registry) {
         return workshop && workshop->completeButton->Owner().IsActiveInHierarchy();
     };
     supporter.conditions["IsTownMapOpen"] = [] {
-        return Player().houseValue.level >= TopBar::openMapUnlock && !Modal::IsAnyOpen();
+        if (Player().houseValue.level < TopBar::openMapUnlock || Modal::IsAnyOpen()) return false;
+        // The level that opens the map is celebrated first, or its popup would come up under the next dim.
+        if (!ServiceCenter::Instance()->IsLevelUp()) return true;
+        FactorySceneUI::Instance()->levelUpPopup->ShowIfLevelUp();
+        return false;
     };
     supporter.conditions["OwnsTheBoost"] = [] { return Owns(Player().haveBoosters); };
     // The card of the boost that was bought is listed a moment later.
