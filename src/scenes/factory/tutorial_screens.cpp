@@ -337,8 +337,8 @@ std::vector<Step> AchievementSteps(TutorialSupporter& supporter, const FactorySt
          .isCanSkip = true,
          .methodNameIf = "IsAchievementButtonShown",
          .trackingEvent = Events::Tutorial2_8,
-         .awakeCallback = Says({Speaker::Lily, "The whole valley is talking about our wood...",
-                                Corner::BottomRight, false, kFreeLineSeconds})},
+         // The new material's panel opens now, so nobody speaks over it.
+         .awakeCallback = Quiet()},
         {.step = 30,
          .restartStep = 29,
          .transformToFollow = stage.controller.topBar->achievementButton,
