@@ -36,6 +36,7 @@ public:
                 driver_.Wait(OneOf(kPauses));
                 CheckInvariants(driver_);
                 CheckMapIsFree();
+                CheckHoleIsInView();
             }
         } catch (const PlayError& error) {
             throw PlayError(
@@ -67,7 +68,8 @@ private:
     /// A control in reach, disabled ones included. The dim of the tutorial covers what it points at, so its
     /// hole is aimed at as often as all the rest.
     Vec2 Aim(std::string_view verb) {
-        if (const std::optional<Highlight> highlight = Highlighted(); highlight && Below(2) == 0) {
+        if (const std::optional<Highlight> highlight = Highlighted();
+            highlight && IsInView(*highlight) && Below(2) == 0) {
             Noted(verb, "the tutorial's hole");
             return highlight->point;
         }
@@ -100,6 +102,23 @@ private:
         constexpr int kMostSeconds = 10;
         for (int seconds = 0; isStuck(); ++seconds) {
             if (seconds == kMostSeconds) throw PlayError("The map cannot be panned, though no popup is open");
+            driver_.Wait(1);
+        }
+    }
+
+    static bool IsInView(const Highlight& highlight) {
+        return Rect{{0, 0}, kScreenSize}.Contains(highlight.point);
+    }
+
+    /// The dim stops every other tap, so a hole off the screen is a dead end.
+    void CheckHoleIsInView() {
+        const auto isOff = [] {
+            const std::optional<Highlight> highlight = Highlighted();
+            return highlight && !IsInView(*highlight);
+        };
+        constexpr int kMostSeconds = 10;
+        for (int seconds = 0; isOff(); ++seconds) {
+            if (seconds == kMostSeconds) throw PlayError("The tutorial points at something off the screen");
             driver_.Wait(1);
         }
     }
