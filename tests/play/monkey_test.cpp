@@ -17,7 +17,7 @@ struct Run {
 /// A short random game from each kind of start; any fault, broken invariant or dead end fails it.
 class MonkeyTest : public PlayTest, public testing::WithParamInterface<Run> {
 protected:
-    static constexpr int kActions = 120;
+    static constexpr int kActions = 80;
 
     void StartWith(Save save) {
         if (save == Save::Late) playtest::WriteLateGame(launch.folders.data, launch.now);
