@@ -7,6 +7,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/widgets/pointer.h"
+#include "playtest/bot/guide.h"
 #include "playtest/invariants.h"
 #include "tutorial/tutorial.h"
 #include "ui/cameras/camera_panning.h"
@@ -35,6 +36,7 @@ public:
                 driver_.Wait(OneOf(kPauses));
                 CheckInvariants(driver_);
                 CheckMapIsFree();
+                CheckHoleIsInView();
             }
         } catch (const PlayError& error) {
             throw PlayError(
@@ -48,6 +50,11 @@ private:
         if (percent < 72) return driver_.Tap(Aim("tap"));
         if (percent < 76) return driver_.Hold(Aim("hold"), 1.5);
         if (percent < 90) {
+            const std::optional<Highlight> highlight = Highlighted();
+            if (highlight && highlight->dragTo && Below(2) == 0) {
+                Noted("drag", "as the tutorial shows");
+                return driver_.Drag(highlight->point, *highlight->dragTo);
+            }
             const Vec2 from = Aim("drag");
             return driver_.Drag(from, Below(2) == 0 ? Aim("to") : Anywhere("to"));
         }
@@ -58,8 +65,14 @@ private:
         driver_.Key(kKeys.at(Noted("key", Below(kKeys.size()))));
     }
 
-    /// A control in reach, disabled ones included.
+    /// A control in reach, disabled ones included. The dim of the tutorial covers what it points at, so its
+    /// hole is aimed at as often as all the rest.
     Vec2 Aim(std::string_view verb) {
+        if (const std::optional<Highlight> highlight = Highlighted();
+            highlight && IsInView(*highlight) && Below(2) == 0) {
+            Noted(verb, "the tutorial's hole");
+            return highlight->point;
+        }
         std::vector<Control> controls = Current<PointerRouter>().Controls();
         while (!controls.empty()) {
             const auto control = controls.begin() + Below(controls.size());
@@ -89,6 +102,23 @@ private:
         constexpr int kMostSeconds = 10;
         for (int seconds = 0; isStuck(); ++seconds) {
             if (seconds == kMostSeconds) throw PlayError("The map cannot be panned, though no popup is open");
+            driver_.Wait(1);
+        }
+    }
+
+    static bool IsInView(const Highlight& highlight) {
+        return Rect{{0, 0}, kScreenSize}.Contains(highlight.point);
+    }
+
+    /// The dim stops every other tap, so a hole off the screen is a dead end.
+    void CheckHoleIsInView() {
+        const auto isOff = [] {
+            const std::optional<Highlight> highlight = Highlighted();
+            return highlight && !IsInView(*highlight);
+        };
+        constexpr int kMostSeconds = 10;
+        for (int seconds = 0; isOff(); ++seconds) {
+            if (seconds == kMostSeconds) throw PlayError("The tutorial points at something off the screen");
             driver_.Wait(1);
         }
     }

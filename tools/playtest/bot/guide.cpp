@@ -32,6 +32,17 @@ Vec2 DragEnd(const Object& to) {
 
 }  // namespace
 
+std::optional<Highlight> Highlighted() {
+    if (tutorial::IsDone()) return std::nullopt;
+    const Handle<TutorialManager> manager = TutorialManager::Instance();
+    const TutorialMasker* masker = manager ? manager->Masker() : nullptr;
+    if (!masker || !IsHighlighting(*masker)) return std::nullopt;
+    Highlight highlight{OnScreen(masker->GetMaskPosition())};
+    const StepRef& step = manager->CURRENT_STEP();
+    if (step && step->isDrag && step->transformDragTo) highlight.dragTo = DragEnd(*step->transformDragTo);
+    return highlight;
+}
+
 bool Guide::Step() {
     if (tutorial::IsDone()) return false;
     const Handle<TutorialManager> manager = TutorialManager::Instance();
@@ -40,18 +51,16 @@ bool Guide::Step() {
         return true;
     }
     if (hand_.Tap("TutorialDialogue/TapArea") || hand_.Tap("storyTapArea")) return true;
-    const TutorialMasker* masker = manager->Masker();
-    if (masker && IsHighlighting(*masker)) {
-        const Vec2 hole = OnScreen(masker->GetMaskPosition());
-        const StepRef& step = manager->CURRENT_STEP();
-        if (step && step->isDrag && step->transformDragTo) {
-            hand_.DragAt(hole, DragEnd(*step->transformDragTo));
+    if (const std::optional<Highlight> highlight = Highlighted()) {
+        if (highlight->dragTo) {
+            hand_.DragAt(highlight->point, *highlight->dragTo);
         } else {
-            hand_.TapAt(hole);
+            hand_.TapAt(highlight->point);
         }
         hand_.Wait(Hand::kGlance);
         return true;
     }
+    const TutorialMasker* masker = manager->Masker();
     if (masker && masker->IsShowing()) {
         hand_.Wait(Hand::kGlance);
         return true;
