@@ -520,18 +520,11 @@ Object* BoostOnSale() {
     return shop ? CardButton(shop->shelf->boosterContent.Get()) : nullptr;
 }
 
-/// The dim lets no scrolling through, so a card far down a long list is scrolled into view first.
+/// The card of the taught boost among those the player has; `Aim` scrolls it into view, as the dim lets no
+/// scrolling through.
 Object* BoostOwned() {
     const Handle<BoosterPopup> owned = BoosterPopup::Instance();
-    if (!owned) return nullptr;
-    ScrollView& list = *owned->haveScrollRect;
-    Object* button = CardButton(list.content.Get());
-    const Object* card = button ? list.content->Find(kTaughtBoost) : nullptr;
-    // The last child of the list is the way to the shop, below the cards.
-    const int lastCard = list.content->ChildCount() - 2;
-    if (card && card->Parent() == list.content.Get() && lastCard > 0)
-        list.SetNormalizedPosition(static_cast<float>(card->SiblingIndex()) / static_cast<float>(lastCard));
-    return button;
+    return owned ? CardButton(owned->haveScrollRect->content.Get()) : nullptr;
 }
 
 /// The shop, at the boosts, which lists those that the player has.
