@@ -1,6 +1,7 @@
 #include "orders/material_ui_drag.h"
 
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "engine/gfx/canvas.h"
 
 namespace brevanta {
@@ -20,6 +21,7 @@ void MaterialUIDrag::OnDrag(const PointerEvent& event) {
     Object& icon = Owner();
     icon.SetLocalPosition(LocalToScreen(*icon.Parent()).Inverse().Point(event.position));
     const Vec2 point = icon.Position();
+    Log::Warning("Vpos({:.1f}, {:.1f}, 0.0)", point.x, point.y);
     for (int i = 0; i < kMostMaterialsOfATask; ++i) {
         Object& other = craftDecorPopup->materials[i]->Owner();
         if (&other == &icon) continue;

@@ -7,6 +7,7 @@
 #include "engine/gfx/bitmap.h"
 #include "engine/scene/world.h"
 #include "play/room_play_test.h"
+#include "room/delivery/receipt_popup.h"
 #include "room/delivery/room_tasks.h"
 #include "room/sharing/room_screen_shot.h"
 #include "room/sharing/share_popup.h"
@@ -131,6 +132,9 @@ TEST_F(RoomTest, AMisplacedPieceLandsOnItsOutlineStaysInReachAndSnapsLater) {
     for (int time = 0; time < 2; ++time) {
         game->Tap("orderClaimButton");
         game->Wait(0.5);
+        // Only the pieces' bar is full, and both videos are still offered.
+        EXPECT_TRUE(Scene().receipt->adsBonusButton->IsActiveInHierarchy());
+        EXPECT_TRUE(Scene().receipt->adsBonusTrashButton->IsActiveInHierarchy());
         game->Tap("backButton");
     }
     EXPECT_EQ(Player().totalPerfectOrder, 1);

@@ -65,6 +65,11 @@ void OrderPreviewPopup::ShowPopup(int index) {
     ShowButtons(HasTakenOrder() && Player().factoryOrderDatas.front().id == order.id);
 }
 
+void OrderPreviewPopup::ShowTab(int slot) {
+    PlaySound(&SoundManager::buttonSound);
+    ShowPopup(slot);
+}
+
 void OrderPreviewPopup::ShowTabs(int selected) {
     const auto& customers = Current<CustomerDataScriptable>();
     for (int slot = 1; slot <= kMapSlotCount; ++slot) {

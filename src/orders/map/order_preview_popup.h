@@ -46,6 +46,8 @@ public:
 
     /// Anything but a slot from 1 to `kMapSlotCount` that holds an offer shows the tabs alone.
     void ShowPopup(int index);
+    /// A tab's tap: the slot it stands for.
+    void ShowTab(int slot);
     void ClosePopup();
     [[nodiscard]] bool IsShowing() const { return popup->IsActiveInHierarchy(); }
 

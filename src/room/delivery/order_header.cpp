@@ -9,6 +9,8 @@ namespace brevanta {
 namespace {
 
 constexpr double kPerfectFactor = 1.05;
+/// House value is reckoned in single precision.
+constexpr float kPerfectHouseValueFactor = 1.05f;
 
 }  // namespace
 
@@ -25,9 +27,10 @@ void OrderHeader::Show(const FactoryOrderData& order) const {
 }
 
 void OrderHeader::ShowTotals(const FactoryOrderData& order, bool isPerfect) const {
-    const double factor = isPerfect ? kPerfectFactor : 1;
-    orderGoldText->SetText(FormatAmount(order.coin * factor));
-    orderHousevalueText->SetText(std::to_string(SaturateToInt(order.houseValue * factor)));
+    orderGoldText->SetText(FormatAmount(isPerfect ? order.coin * kPerfectFactor : order.coin));
+    const float houseValue = static_cast<float>(order.houseValue);
+    orderHousevalueText->SetText(
+        std::to_string(SaturateToInt(isPerfect ? houseValue * kPerfectHouseValueFactor : houseValue)));
 }
 
 }  // namespace brevanta

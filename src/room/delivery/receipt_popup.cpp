@@ -36,9 +36,9 @@ void ReceiptPopup::ShowPopup() {
     const bool isComplete = tasks->IsEveryPieceInPlace() && tasks->IsTidy();
     completedText->SetActive(isComplete);
     ongoingText->SetActive(!isComplete);
-    // A video is offered only where it has something left to give.
-    adsBonusButton->SetActive(!bAdsBonus && !tasks->IsEveryPieceInPlace());
-    adsBonusTrashButton->SetActive(!bAdsBonusTrash && !tasks->IsTidy());
+    // Each video is offered once a room, until the whole bonus is earned.
+    adsBonusButton->SetActive(!isComplete && !bAdsBonus);
+    adsBonusTrashButton->SetActive(!isComplete && !bAdsBonusTrash);
 
     const FactoryOrderData* order = RoomSceneUI::Instance()->GetCurrentFactoryOrderData();
     if (!order) return;

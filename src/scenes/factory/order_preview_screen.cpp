@@ -33,7 +33,7 @@ void AddTabs(OrderPreviewPopup& preview, Object& panel) {
     for (int i = 0; i < kMapSlotCount; ++i) {
         const Vec2 at = Cell(i, kMapSlotCount, {kLeftX, 352}, {278, 0});
         Button& button = Pressable(Plate(panel, fmt::format("order{}Button", i + 1), "tab_off", {at, kSize}));
-        button.onClick.Bind(preview, &OrderPreviewPopup::ShowPopup, i + 1);
+        button.onClick.Bind(preview, &OrderPreviewPopup::ShowTab, i + 1);
         Object& tab = button.Owner();
         preview.tabs[i] = {button,
                            Plate(tab, fmt::format("order{}BG", i + 1), "tab_on", {.size = kSize}).Owner(),
