@@ -1,5 +1,7 @@
 #include "room/items/trash_item.h"
 
+#include <algorithm>
+
 #include "core/sound/sound_manager.h"
 #include "platform/preferences.h"
 #include "room/items/item_records.h"
@@ -31,11 +33,15 @@ void TrashItem::OnTap() {
 
 Routine TrashItem::Clear(float inTime) {
     const float fadeStep = GetSpriteRenderer().color.a / kFadeSteps;
-    const Seconds pause{inTime / kFadeSteps};
+    const float pause = inTime / kFadeSteps;
     PlaySound(&SoundManager::cleanTrashSound);
-    for (int step = 0; inTime > 0 && step < kFadeSteps; ++step) {
-        co_yield pause;
-        GetSpriteRenderer().color.a -= fadeStep;
+    // The time left runs out after about 20 steps: one more for some durations, where the steps add up to a
+    // little less than the whole.
+    while (inTime > 0) {
+        co_yield Seconds{pause};
+        inTime -= pause;
+        float& alpha = GetSpriteRenderer().color.a;
+        alpha = std::max(alpha - fadeStep, 0.f);
     }
     if (animatorGameObj) animatorGameObj->Destroy();
     MarkRemoved();

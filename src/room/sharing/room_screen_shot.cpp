@@ -1,7 +1,10 @@
 #include "room/sharing/room_screen_shot.h"
 
 #include <atomic>
+#include <filesystem>
+#include <system_error>
 
+#include "engine/base/log.h"
 #include "engine/base/tasks.h"
 #include "engine/gfx/renderer.h"
 #include "platform/folders.h"
@@ -29,6 +32,13 @@ Progress WriteInBackground(Bitmap picture, Disk::Path file) {
     return progress;
 }
 
+/// Also when the new one cannot be written, so that no stale photo is left behind.
+void RemoveOldPicture(const Disk::Path& file) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(file, error)) std::filesystem::remove(file, error);
+    if (error) Log::Warning("The old picture {} could not be removed: {}", file.string(), error.message());
+}
+
 }  // namespace
 
 void RoomScreenShot::RoomCapture() {
@@ -36,13 +46,14 @@ void RoomScreenShot::RoomCapture() {
 }
 
 Routine RoomScreenShot::Capture() {
+    // Only a file that has just been written is shared, so never the picture of an earlier room.
+    const Disk::Path file = Current<Folders>().data / "room_screen.png";
+    RemoveOldPicture(file);
     co_yield NextFrame{};
     co_yield EndOfFrame{};
-    const Disk::Path file = Current<Folders>().data / "room_screen.png";
     const Bitmap picture = CaptureRoom();
     Show(MakeSprite(picture), "Saving...");
 
-    // Only a file that has just been written is shared, so never the picture of an earlier room.
     const Progress progress = WriteInBackground(picture, file);
     while (*progress == Writing::UnderWay) co_yield Seconds{kCheckPeriod};
     noticeText->SetText(*progress == Writing::Done ? Current<ShareSheet>().Open("See my room!", file)
