@@ -45,8 +45,11 @@ struct Step {
 
     /// The targets have colliders and are not part of an interface.
     bool isNotUI = false;
+    /// An author's note, which nothing acts on; as is `isClickToPass`.
+    bool isFreezeScreen = false;
     /// Passing the step puts its target's scale back to 1.
     bool isMarkFollow = false;
+    bool isClickToPass = false;
     /// Passing also needs `checkBy` to succeed.
     bool isFollowUntil = false;
     /// The arrow points at the step's single checkpoint.

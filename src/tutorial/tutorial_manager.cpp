@@ -109,7 +109,7 @@ void TutorialManager::SetCurrentStepTransformDragFrom(Object* target) {
 }
 
 void TutorialManager::DebugStatus() const {
-    Log::Info("iscan skip {}", StepOrBlank().isCanSkip);
+    Log::Info("iscan skip {}", StepOrBlank().isCanSkip ? "True" : "False");
 }
 
 bool TutorialManager::OnWillLog(std::string_view message) {

@@ -82,12 +82,18 @@ TEST_F(OfferLadderTest, TheBoosterOfferWaitsForGemsAndAFreeScreenAndBuyingItSkip
     TapAndWait("boosterOfferPopup/Panel/Prices/BuyButton");
     ExpectToOwn({0, {{"Booster_4.3", 1}}});
 
+    PassInPlay(1);
+    EXPECT_EQ(OnOffer(), "starterPack0");
+    // The rung after that waits for the next start of the factory.
+    PassInPlay(12);
+    EXPECT_EQ(OnOffer(), "");
+
     std::vector<std::string> offers;
-    for (const double hours : {1, 12, 12, 12, 12}) {
-        PassInPlay(hours);
+    for (const double hours : {0.1, 12.0, 12.0, 12.0}) {
+        ComeBackAfter(hours);
         offers.push_back(OnOffer());
     }
-    EXPECT_THAT(offers, ElementsAre("starterPack0", "starterPack1", "specialPack0", "specialPack1", ""));
+    EXPECT_THAT(offers, ElementsAre("starterPack1", "specialPack0", "specialPack1", ""));
 }
 
 TEST_F(OfferLadderTest, AButtonCountsDownItsTwoHoursAcrossARestart) {
@@ -120,7 +126,7 @@ TEST_P(PackRungTest, SellsItsPack) {
         EXPECT_TRUE(Sent("Starter_Pack_70_off_Success_0"));
     }
     if (rung == 2) {
-        PassInPlay(12);
+        ComeBackAfter(12);
         EXPECT_EQ(OnOffer(), "specialPack0");
     }
 }

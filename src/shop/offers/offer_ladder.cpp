@@ -102,12 +102,14 @@ Routine OfferLadder::WaitForNextOffer() {
         CheckBoosterOffer();
         co_return;
     }
-    do {
-        ShowButton(Line::Special);
-        ShowButton(Line::Starter);
-        // By the calendar, which also runs while the game is out of focus.
-        while (SecondsLeft(Player().nextOfferTimer) >= 1) co_yield Seconds{1};
-    } while (Advance());
+    ShowButton(Line::Special);
+    ShowButton(Line::Starter);
+    // By the calendar, which also runs while the game is out of focus.
+    while (SecondsLeft(Player().nextOfferTimer) >= 1) co_yield Seconds{1};
+    // One rung for each wait: the one after it is taken at a later start of the factory.
+    if (!Advance()) co_return;
+    ShowButton(Line::Special);
+    ShowButton(Line::Starter);
 }
 
 bool OfferLadder::Advance() {

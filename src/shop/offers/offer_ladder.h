@@ -35,7 +35,8 @@ public:
         RoutineId scheduling;
     };
 
-    /// A step of the scene's start-up.
+    /// A step of the scene's start-up. It waits for the next rung, if any, and then ends: the rung after that
+    /// comes with a later start of the factory.
     void Start() { RestartRoutine(waiting_, WaitForNextOffer()); }
     /// The first rung, if it is due. It is taken only when its popup can be shown.
     void CheckBoosterOffer();
