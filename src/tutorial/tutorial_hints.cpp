@@ -29,6 +29,13 @@ bool IsMaterialPopupShowing() {
     return panel && panel->materialPopup && panel->materialPopup->IsMaterialPopupShowing();
 }
 
+/// Past the middle of its opening, or open.
+bool IsMaterialPopupHalfOpen() {
+    constexpr float kHalfOpenScale = 0.5f;
+    const Handle<OrderPanel> panel = OrderPanel::Instance();
+    return panel && panel->materialPopup && panel->materialPopup->Owner().Scale().x > kHalfOpenScale;
+}
+
 /// The first piece of the open order that is lit up and not yet made. The row's last child, which is never
 /// pointed at, is the card of the next pickup order: every slot before it is looked at.
 const Object* FirstSlotToCraft() {
@@ -148,7 +155,7 @@ void TutorialOrderHint1::OnUpdate() {
     if (tutorialTaskHand->IsActive() != show && panel && !panel->slots.empty() && panel->slots.front())
         tutorialTaskHand->SetPosition(panel->slots.front()->Owner().Position() + kHandAbove);
     tutorialTaskHand->SetActive(show);
-    if (IsMaterialPopupShowing()) tutorialTaskHand->SetActive(false);
+    if (IsMaterialPopupHalfOpen()) tutorialTaskHand->SetActive(false);
 }
 
 void TutorialOrderHint1::OnDisable() {
