@@ -82,7 +82,12 @@ void LeaderBoard::GetDataFromServer() {
 }
 
 SpriteRef LeaderBoard::BadgeOf(int rank) const {
-    return HasBadge(rank) ? placeSprites[rank - 1] : nullptr;
+    switch (rank) {
+        case 1: return firstPlaceSprite;
+        case 2: return secondPlaceSprite;
+        case 3: return thirdPlaceSprite;
+        default: return nullptr;
+    }
 }
 
 void LeaderBoard::ShowNotice(const Object* notice) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -45,7 +44,7 @@ public:
     Handle<Tabbar> tabbar;
     Handle<TabbarItem> itemPLayer;
     /// The badges of the first, second and third place.
-    std::array<SpriteRef, 3> placeSprites;
+    SpriteRef firstPlaceSprite, secondPlaceSprite, thirdPlaceSprite;
     /// The inactive row that is copied for each entry.
     Handle<Object> tabbarItem;
     /// One of these stands in the list while it has no rows.

@@ -29,6 +29,30 @@ bool IsMaterialPopupShowing() {
     return panel && panel->materialPopup && panel->materialPopup->IsMaterialPopupShowing();
 }
 
+/// Past the middle of its opening, or open.
+bool IsMaterialPopupHalfOpen() {
+    constexpr float kHalfOpenScale = 0.5f;
+    const Handle<OrderPanel> panel = OrderPanel::Instance();
+    return panel && panel->materialPopup && panel->materialPopup->Owner().Scale().x > kHalfOpenScale;
+}
+
+/// The first piece of the open order that is lit up and not yet made. The row's last child, which is never
+/// pointed at, is the card of the next pickup order: every slot before it is looked at.
+const Object* FirstSlotToCraft() {
+    const Handle<OrderPanel> panel = OrderPanel::Instance();
+    if (!panel || panel->slots.empty() || !panel->slots.front()) return nullptr;
+    const Object* row = panel->slots.front()->Owner().Parent();
+    if (!row) return nullptr;
+    for (int i = 0; i + 1 < row->ChildCount(); ++i) {
+        const Object& child = row->Child(i);
+        const TaskSlot* slot = child.Get<TaskSlot>();
+        if (slot && child.IsActiveInHierarchy() && slot->highlight->IsActive() &&
+            !slot->finishCheck2->IsActive())
+            return &child;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Handle<TutorialCollectMaterialHint> TutorialCollectMaterialHint::Instance() {
@@ -67,16 +91,9 @@ void TutorialOrderHint::OnMaterialChanged() {
         return;
     }
     taskEnable = false;
-    const Handle<OrderPanel> panel = OrderPanel::Instance();
-    if (!panel || !tutorialTaskHand) return;
-    // The last slot of the row is never pointed at.
-    for (std::size_t i = 0; i + 1 < panel->slots.size(); ++i) {
-        const TaskSlot* slot = panel->slots[i].Get();
-        if (!slot || !slot->Owner().IsActiveInHierarchy() || !slot->highlight->IsActive() ||
-            slot->finishCheck2->IsActive()) {
-            continue;
-        }
-        tutorialTaskHand->SetPosition(slot->Owner().Position() + kHandAbove);
+    if (!tutorialTaskHand) return;
+    if (const Object* slot = FirstSlotToCraft()) {
+        tutorialTaskHand->SetPosition(slot->Position() + kHandAbove);
         tutorialTaskHand->SetActive(true);
         taskEnable = true;
         return;
@@ -138,7 +155,7 @@ void TutorialOrderHint1::OnUpdate() {
     if (tutorialTaskHand->IsActive() != show && panel && !panel->slots.empty() && panel->slots.front())
         tutorialTaskHand->SetPosition(panel->slots.front()->Owner().Position() + kHandAbove);
     tutorialTaskHand->SetActive(show);
-    if (IsMaterialPopupShowing()) tutorialTaskHand->SetActive(false);
+    if (IsMaterialPopupHalfOpen()) tutorialTaskHand->SetActive(false);
 }
 
 void TutorialOrderHint1::OnDisable() {

@@ -20,9 +20,8 @@ Object* Resolve(std::string_view name, Object& t) {
     return name.starts_with(t.name + "/") ? t.Find(name.substr(t.name.size() + 1)) : nullptr;
 }
 
-/// The same for a name such as "C/A/B", in which the names of t's parents come first.
-Object* ResolveWithParents(std::string_view name, Object& t) {
-    if (Object* found = Resolve(name, t)) return found;
+/// What a name such as "C/A/B", in which the names of t's parents come first, means below `t`.
+Object* ResolveBelowParents(std::string_view name, Object& t) {
     const std::size_t at = name.find("/" + t.name + "/");
     if (at == std::string_view::npos) return nullptr;
 
@@ -33,6 +32,17 @@ Object* ResolveWithParents(std::string_view name, Object& t) {
         chain = slash == std::string_view::npos ? "" : chain.substr(0, slash);
     }
     return Resolve(name.substr(at + 1), t);
+}
+
+/// How an object came to be bound, for the log: 1 and 2 are checkpoints, 3 and 4 the start of a drag, 5 and 6
+/// its end, 7 to 9 the first hole. The lower of a pair is the offered object itself, the higher one below it;
+/// 9 is one below it whose name also gives the names of its parents.
+void LogBinding(int kind) {
+    Log::Info("Try DoYouNeedMyTransform {}.", kind);
+}
+
+int KindOf(const Object* found, const Object& t, int itself) {
+    return found == &t ? itself : itself + 1;
 }
 
 /// The first object called `name` anywhere below `root`.
@@ -146,6 +156,7 @@ bool TutorialSupporter::OfferToCheckpoints(Step& step, Object& t) {
     for (std::size_t k = 0; k < count; ++k) {
         if (Object* found = Resolve(step.namesToCheck[k], t)) {
             step.transformsToCheck[k] = found;
+            LogBinding(KindOf(found, t, 1));
             CheckPointOnClick(*found);
             isTaken = true;
         }
@@ -155,18 +166,30 @@ bool TutorialSupporter::OfferToCheckpoints(Step& step, Object& t) {
 
 bool TutorialSupporter::OfferToOtherSlots(Step& step, Object& t) {
     bool isTaken = false;
-    const auto bind = [&](Handle<Object>& slot, Object* found, bool advances) {
+    // A kind of 0 binds without a listener.
+    const auto bind = [&](Handle<Object>& slot, Object* found, int kind) {
         if (!found) return;
         slot = found;
-        if (advances) AdvanceOnClick(*found);
+        if (kind > 0) {
+            LogBinding(kind);
+            AdvanceOnClick(*found);
+        }
         isTaken = true;
     };
+    const auto bindNamed = [&](Handle<Object>& slot, std::string_view name, int itself) {
+        Object* found = Resolve(name, t);
+        bind(slot, found, KindOf(found, t, itself));
+    };
     if (step.isDrag) {
-        bind(step.transformDragFrom, Resolve(step.nameDragFrom, t), true);
-        bind(step.transformDragTo, Resolve(step.nameDragTo, t), true);
+        bindNamed(step.transformDragFrom, step.nameDragFrom, 3);
+        bindNamed(step.transformDragTo, step.nameDragTo, 5);
     }
-    if (!step.transformAllowMove) bind(step.transformAllowMove, Resolve(step.nameToAllowMove, t), false);
-    if (!step.transformToFollow) bind(step.transformToFollow, ResolveWithParents(step.nameToFind, t), true);
+    if (!step.transformAllowMove) bind(step.transformAllowMove, Resolve(step.nameToAllowMove, t), 0);
+    if (!step.transformToFollow) {
+        Object* found = Resolve(step.nameToFind, t);
+        const int kind = found ? KindOf(found, t, 7) : 9;
+        bind(step.transformToFollow, found ? found : ResolveBelowParents(step.nameToFind, t), kind);
+    }
     return isTaken;
 }
 

@@ -5,6 +5,7 @@
 #include "orders/shipment.h"
 #include "play/order_panel_test.h"
 #include "playtest/target.h"
+#include "tutorial/tutorial_hints.h"
 #include "ui/cameras/camera_panning.h"
 
 namespace brevanta {
@@ -211,6 +212,23 @@ TEST_F(DeliveryOrder, AStoredWaitForAPieceHoldsTheShipmentBackUntilItEnds) {
     EXPECT_FALSE(Orders().delivery->orderInfoShippingButton->IsInteractable());
     game->Wait(15);
     EXPECT_TRUE(Orders().delivery->orderInfoShippingButton->IsInteractable());
+}
+
+TEST_F(DeliveryOrder, TheTutorialHandReachesTheSixthPieceAndGoesWhenNoneCanBeMade) {
+    order.factoryOrderTaskDatas.assign(kMostTasks, {"Decor_1.1", "Decor_1.1", {50}});
+    order.factoryOrderTaskDatas.back().materials = {1};
+    PlayTaken(300);
+    Object& hand = Object::Create("TaskHand");
+    hand.SetActive(false);
+    Object::Create("Hint").Add<TutorialOrderHint>().tutorialTaskHand = hand;
+    game->Wait(0.1);
+    ASSERT_TRUE(hand.IsActive());
+    EXPECT_EQ(hand.Position(), Orders().slots.back()->Owner().Position() + Vec2(0, 0.2f));
+
+    Player().material.materials[0] = 0;
+    Tracking().UpdateObject(Player().material);
+    game->Wait(0.1);
+    EXPECT_FALSE(hand.IsActive());
 }
 
 }  // namespace

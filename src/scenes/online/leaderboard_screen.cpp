@@ -113,8 +113,9 @@ void OpenLeaderboard(Object& parent) {
     LeaderBoard& board = frame.root.Add<LeaderBoard>();
     board.tabbar = AddTabs(panel);
     board.tabbarItem = Hidden(AddRow(panel, "Row", "card", {0, 0}).Owner());
-    board.placeSprites = {LoadSprite("online/medal_1"), LoadSprite("online/medal_2"),
-                          LoadSprite("online/medal_3")};
+    board.firstPlaceSprite = LoadSprite("online/medal_1");
+    board.secondPlaceSprite = LoadSprite("online/medal_2");
+    board.thirdPlaceSprite = LoadSprite("online/medal_3");
     board.loadingNotice =
         AddNotice(panel, "loadingNotice", "globe", "Asking around...", "The scores are on their way.");
     board.emptyNotice =
