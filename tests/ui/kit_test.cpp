@@ -41,6 +41,27 @@ TEST_F(KitTest, AButtonSinksWhilePressedGreysWhenOffAndIsNeverTooSmallToHit) {
     EXPECT_EQ(button.Owner().Require<Image>().sprite->name, "button_grey");
 }
 
+TEST_F(KitTest, APriceThatCostsNothingStandsAloneInTheMiddleOfItsButton) {
+    const kit::PriceButtonParts buy =
+        kit::PriceButton(screen, "Buy", "Upgrade", "coin", Tint::Grey, {.size = {300, 120}});
+    Object& icon = *buy.button.Owner().Find("Icon");
+    const Vec2 priced = buy.price.Owner().Position();
+
+    buy.price.SetText("MAX");
+    for (int twice = 0; twice < 2; ++twice) kit::ShowPriceIcon(buy.price, false);
+    Wait(0.1f);
+    EXPECT_FALSE(icon.IsActive());
+    EXPECT_NEAR(buy.price.Owner().Position().x, buy.button.Owner().Position().x, 0.5f);
+
+    buy.price.SetText("1.5K");
+    for (int twice = 0; twice < 2; ++twice) kit::ShowPriceIcon(buy.price, true);
+    Wait(0.1f);
+    EXPECT_TRUE(icon.IsActive());
+    EXPECT_TRUE(IsNear(buy.price.Owner().Position(), priced));
+    EXPECT_LT(icon.Position().x + icon.Size().x / 2,
+              buy.price.Owner().Position().x - buy.price.Layout().bounds.Size().x / 2);
+}
+
 TEST_F(KitTest, APopupBlocksWhatLiesUnderItAndComesBackAtFullSize) {
     kit::TextButton(screen, "under", "Under", Tint::Blue, {{-800, 0}, {200, 100}})
         .onClick.Bind(Note("under"));

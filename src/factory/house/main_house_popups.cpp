@@ -7,6 +7,7 @@
 #include "factory/factory_scene_ui.h"
 #include "factory/top_bar.h"
 #include "ui/cameras/camera_panning.h"
+#include "ui/kit/buttons.h"
 #include "ui/number_text.h"
 
 namespace brevanta {
@@ -34,6 +35,7 @@ void UpgradeMainHousePopup::SetUpUpgradeMainHousePopup(const MainHouse& mainHous
     _textProductionOutput->SetText(
         "+" + FormatDecimal(MainHouse::GetPercentValueByLevelMainHouse(level + 1)) + "%");
     _textGemInButtonAcept->SetText(isAtTop ? "MAX" : std::to_string(next._gemToBuy));
+    kit::ShowPriceIcon(*_textGemInButtonAcept, !isAtTop);
     ShowOnly(_imageMainHouseInUpgradePopups, next._levelHouse);
     ShowOnly(_imageThemeUnlock, isAtTop ? kNoLevel : next._levelHouse);
 

@@ -17,6 +17,7 @@
 #include "tutorial/tutorial.h"
 #include "ui/cameras/camera_panning.h"
 #include "ui/flying_icon.h"
+#include "ui/kit/buttons.h"
 #include "ui/materials.h"
 #include "ui/template_list.h"
 
@@ -60,6 +61,7 @@ void UpgradeMachinePopup::ShowLevel() {
     machineLevelText->Owner().SetActive(!isTop);
     nextMachineLevelText->Owner().SetActive(!isTop);
     upgradeMachineCostText->SetText(isTop ? "MAX" : FormatAmount(machine.GetCurrentUpgradeCost()));
+    kit::ShowPriceIcon(*upgradeMachineCostText, !isTop);
     if (isTop) return machineLevelBar->SetBarValue(1, 0, 1);
 
     const int next = machine.GetNextSpriteLevel();

@@ -12,6 +12,7 @@
 #include "factory/map_table.h"
 #include "factory/upgrades/factory_upgrade.h"
 #include "shop/achievements.h"
+#include "ui/kit/buttons.h"
 #include "ui/materials.h"
 #include "ui/template_list.h"
 
@@ -123,8 +124,9 @@ void UpgradeFactoryPopup::ShowCard(int number) {
     card.buyUpgradeButton->Owner().SetActive(level == 0);
     card.upgradeButton->Owner().SetActive(level > 0);
     (level == 0 ? card.buyUpgradeButton : card.upgradeButton)->SetInteractable(CanRaise(number));
-    (level == 0 ? card.costBuyText : card.costText)
-        ->SetText(isAtTop ? "MAX LEVEL" : FormatAmount(table.UpgradeCost(number, level)));
+    Text& cost = *(level == 0 ? card.costBuyText : card.costText);
+    cost.SetText(isAtTop ? "MAX LEVEL" : FormatAmount(table.UpgradeCost(number, level)));
+    kit::ShowPriceIcon(cost, !isAtTop);
     card.levelBar->SetBarValue(level, table.maxLevel);
     card.upgradeImage->sprite = Building(number).GetCurrentSprite();
     ShowEffect(number, std::min(level + 1, table.maxLevel));

@@ -86,6 +86,15 @@ PriceButtonParts PriceButton(Object& parent, std::string name, std::string word,
     return {button, price};
 }
 
+void ShowPriceIcon(Text& price, bool shown) {
+    Object& text = price.Owner();
+    Object* icon = text.Parent() ? text.Parent()->Find("Icon") : nullptr;
+    if (!icon || icon->IsActive() == shown) return;
+    icon->SetActive(shown);
+    const float shift = (icon->Size().x + kIconGap) / 2;
+    text.SetAnchoredPosition(text.AnchoredPosition() + Vec2{shown ? shift : -shift, 0});
+}
+
 Toggle& Tab(Object& parent, std::string name, std::string text, const Place& place, bool isOn) {
     Image& face = Plate(parent, std::move(name), "tab_off", place);
     Toggle& tab = AddButton<Toggle>(face, nullptr);

@@ -29,6 +29,9 @@ struct PriceButtonParts {
 /// An icon and a price (its first child, "Text"), under a word such as "Upgrade" when there is one.
 PriceButtonParts PriceButton(Object& parent, std::string name, std::string word, std::string_view icon,
                              Tint tint, const Place& place);
+/// Shows the icon of a `PriceButton`'s price, or takes it away and centres the price alone, for a word such
+/// as "MAX" that costs nothing.
+void ShowPriceIcon(Text& price, bool shown);
 
 /// A tab of the bar `parent`, which keeps one of its tabs on. Its first child is the label "Text".
 Toggle& Tab(Object& parent, std::string name, std::string text, const Place& place, bool isOn = false);
