@@ -62,7 +62,7 @@ void AddOffer(CheckingGoldOffline& checker) {
           {32, kLeft, kSoftInk});
     AddEarnings(checker, panel);
     checker.noticeText =
-        Label(panel, "noticeText", "Tip: the Offline Earning upgrade makes every break pay more.",
+        Label(panel, "noticeText", "Tip: an Output Boost multiplies what your machines make while it runs.",
               {{0, -120}, {1200, 40}}, {28, kCenter, kSoftInk})
             .Owner();
     AddClaims(checker, panel);
