@@ -12,6 +12,7 @@ namespace {
 using namespace kit;
 
 constexpr float kLeftColumn = -300, kRightColumn = 265;
+constexpr Color kLockBoard = Color::Hex(0x46306b);
 constexpr Vec2 kRowSize{560, 104};
 
 void AddPreviews(UpgradeMachinePopup& popup, const PopupParts& frame) {
@@ -81,8 +82,11 @@ void AddFigures(UpgradeMachinePopup& popup, Object& panel) {
 }
 
 void AddConfirmButton(UpgradeMachinePopup& popup, Object& panel) {
+    // White letters need colour under them, as on the boards of the video offers.
+    Image& board = Plate(panel, "LockBoard", "round", {{kRightColumn, -100}, {560, 90}});
+    board.color = kLockBoard;
     popup.upgradeMachineLockText =
-        Caption(panel, "upgradeMachineLockText", "", {{kRightColumn, -100}, {550, 84}}, {30});
+        Caption(board.Owner(), "upgradeMachineLockText", "", {.size = {524, 84}}, {30});
     popup.upgradeMachineLockText->style.wrap = true;
 
     const PriceButtonParts confirm = PriceButton(panel, "upgradeMachineConfirmButton", "Upgrade", "coin",
