@@ -12,7 +12,6 @@ namespace {
 using namespace kit;
 
 constexpr float kLeftColumn = -300, kRightColumn = 265;
-constexpr Color kLockBoard = Color::Hex(0x46306b);
 constexpr Vec2 kRowSize{560, 104};
 
 void AddPreviews(UpgradeMachinePopup& popup, const PopupParts& frame) {
@@ -82,9 +81,8 @@ void AddFigures(UpgradeMachinePopup& popup, Object& panel) {
 }
 
 void AddConfirmButton(UpgradeMachinePopup& popup, Object& panel) {
-    // White letters need colour under them, as on the boards of the video offers.
     Image& board = Plate(panel, "LockBoard", "round", {{kRightColumn, -100}, {560, 90}});
-    board.color = kLockBoard;
+    board.color = kNoticeBoard;
     popup.upgradeMachineLockText =
         Caption(board.Owner(), "upgradeMachineLockText", "", {.size = {524, 84}}, {30});
     popup.upgradeMachineLockText->style.wrap = true;
