@@ -73,7 +73,9 @@ void AddCongratulation(CheckingGoldOffline& checker) {
         PopupFrame(checker.Owner(), "offearnX2Congratulation", "Congratulations!", {1180, 620});
     Object& panel = frame.panel;
     checker.offearnX2Congratulation = frame.root;
-    checker.congratulationText = Caption(panel, "congratulationText", "", {{0, 170}, {1000, 80}}, {58});
+    Image& board = Plate(panel, "Headline", "round", {{0, 170}, {1000, 100}});
+    board.color = kNoticeBoard;
+    checker.congratulationText = Caption(board.Owner(), "congratulationText", "", {.size = {960, 80}}, {58});
 
     Object& row = Row(Plate(panel, "Earnings", "inset", {{0, 14}, {1060, 180}}).Owner(), "Icons",
                       {.size = {1040, 110}}, 6);
