@@ -163,6 +163,13 @@ void CheckingGoldOffline::WatchVideo(int multiple) {
 }
 
 void CheckingGoldOffline::OnVideoWatched(int multiple) {
+    const double seconds = multiple * offered_.value_or(0);
+    for (int i = 0; i < kMaterialCount; ++i) {
+        Object* amount = x2MaterialImages[i]->Find("Amount");
+        if (Text* text = amount ? amount->Get<Text>() : nullptr) {
+            text->SetText(FormatAmount(Machine(i).production->GetOfflineResult(static_cast<float>(seconds))));
+        }
+    }
     PayOffer(multiple);
     if (multiple == 2) {
         Player().gem.value = SaturateToInt(static_cast<double>(Player().gem.value) + kGems);

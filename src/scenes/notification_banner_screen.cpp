@@ -20,7 +20,8 @@ void AddNotificationBanner() {
     banner.scene = scene::kFactory;
     banner.isScreenFree = IsScreenFree;
 
-    Object& panel = Panel(overlay, "panel", {{0, -130}, {960, 210}, kTop}).Owner();
+    // Below the factory's top bar, whose counters stay in sight while it shows.
+    Object& panel = Panel(overlay, "panel", {{0, -217}, {960, 210}, kTop}).Owner();
     banner.panel = panel;
     Picture(panel, "Icon", "kit/notify_icon_big", {{112, 3}, {128, 128}, kLeft});
     banner.titleText = Label(panel, "titleText", "", {{410, 46}, {420, 48}, kLeft}, {38, kLeft});

@@ -27,7 +27,7 @@ void TestAdSheet::OnLateUpdate() {
     progress->SetFillAmount(static_cast<float>(1 - playing->secondsLeft / TestAds::kSeconds));
     if (!isNewSecond) return;
     const bool isRewarded = playing->format == AdFormat::Rewarded;
-    statusText->SetText(fmt::format("{} in {}", isRewarded ? "Reward" : "Back to the game", seconds));
+    statusText->SetText(fmt::format("{} in {}s", isRewarded ? "Reward" : "Back to the game", seconds));
     hintText->SetText(isRewarded ? "Closing it early gives no reward." : "You can close it at any time.");
 }
 

@@ -1,5 +1,7 @@
 #include "tutorial/tutorial_dialogue.h"
 
+#include <algorithm>
+
 #include "tutorial/tutorial_manager.h"
 
 namespace brevanta {
@@ -7,9 +9,28 @@ namespace {
 
 // From the middle of the screen.
 constexpr Vec2 kFigure{780, 540};
-constexpr Vec2 kBubble{360, 300};
+/// The bubble's edge beside the figure, and its edge towards the figure's feet (below it at the bottom, above
+/// it at the top). It grows from there towards the middle of the screen, as far as its lines need.
+constexpr float kBubbleInnerEdge = 610;
+constexpr float kBubbleBottomEdge = 480, kBubbleTopEdge = 475;
+/// How far above that edge the tail points, at the speaker's mouth.
+constexpr float kTailHeight = 150;
+/// The widest a line runs, and the paper around the lines.
+constexpr float kLineWidth = 450;
+constexpr Vec2 kBubblePadding{28, 34};
+/// Below the lines, for the prompt of a line that waits for a tap.
+constexpr float kPromptRoom = 52;
+constexpr Vec2 kSmallestBubble{300, 130};
 /// A figure at the top stands this far down, so that all of it shows.
 constexpr float kTopFigureDrop = 400;
+
+/// Just large enough for the lines, so that a short line does not hide what lies around it.
+Vec2 BubbleSize(const Text& text, std::string_view line, bool waitsForTap) {
+    const Rect room{{-kLineWidth / 2, -1000}, {kLineWidth / 2, 1000}};
+    const Vec2 lines = LayOutText(line, text.style, room).bounds.Size();
+    const Vec2 size = lines + 2.f * kBubblePadding + Vec2(0, waitsForTap ? kPromptRoom : 0);
+    return glm::max(size, kSmallestBubble);
+}
 
 }  // namespace
 
@@ -27,11 +48,18 @@ void TutorialDialogue::Say(const Line& line) {
     figure->vStart = {side * kFigure.x, isTop ? kFigure.y - kTopFigureDrop : -kFigure.y};
     figure->SetEnabled(false);
     figure->SetEnabled(true);
-    bubble->SetLocalPosition({side * kBubble.x, isTop ? kBubble.y + 60 : -kBubble.y});
+    const Vec2 size = BubbleSize(*text, line.text, line.waitsForTap);
+    const float middleY = isTop ? kBubbleTopEdge - size.y / 2 : -kBubbleBottomEdge + size.y / 2;
+    bubble->SetSize(size);
+    bubble->SetLocalPosition({side * (kBubbleInnerEdge - size.x / 2), middleY});
     if (Object* tail = bubble->Find("Tail")) {
-        tail->SetAnchor({isRight ? 1.f : 0.f, 0.4f});
+        const float tailAt = isTop ? 1.f - kTailHeight / size.y : kTailHeight / size.y;
+        tail->SetAnchor({isRight ? 1.f : 0.f, std::clamp(tailAt, 0.25f, 0.75f)});
         tail->SetRotation(isRight ? 90.f : -90.f);
     }
+    // The lines' box keeps half the padding, so that rounding never makes them shrink to fit.
+    text->Owner().SetSize({kLineWidth, size.y - kBubblePadding.y - (line.waitsForTap ? kPromptRoom : 0)});
+    text->Owner().SetLocalPosition({0, line.waitsForTap ? kPromptRoom / 2 : 0});
     text->SetText(line.text);
 
     tapArea->SetActive(line.waitsForTap);

@@ -78,7 +78,11 @@ TEST_F(TimeAwayTest, GemsAndVideosMultiplyTheTime) {
         game->Away(10 * kHour);
         game->Wait(1);
         TapAndWait(button, TestAds::kSeconds + 1);
-        if (Shows("Earning Success")) TapAndWait("offearnX2Congratulation/Panel/confirmButton", 3);
+        if (Shows("Earning Success")) {
+            // The congratulation tells what came in.
+            EXPECT_TRUE(Shows(FormatAmount(Earnings(multiple * 8 * kHour))));
+            TapAndWait("offearnX2Congratulation/Panel/confirmButton", 3);
+        }
         EXPECT_FALSE(IsOffered());
         EXPECT_NEAR(Store(), before + Earnings(multiple * 8 * kHour), Slack());
         EXPECT_EQ(Player().gem.value, gemsAfter);

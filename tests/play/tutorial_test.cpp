@@ -7,6 +7,7 @@
 
 #include "core/service_center.h"
 #include "engine/base/clock.h"
+#include "engine/gfx/canvas.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "factory/factory_manager.h"
@@ -16,8 +17,11 @@
 #include "playtest/bot/bot.h"
 #include "playtest/bot/free_play.h"
 #include "playtest/bot/guide.h"
+#include "tutorial/step.h"
 #include "tutorial/tutorial.h"
+#include "tutorial/tutorial_dialogue.h"
 #include "tutorial/tutorial_manager.h"
+#include "tutorial/tutorial_masker.h"
 #include "tutorial/tutorial_supporter.h"
 
 namespace brevanta {
@@ -123,6 +127,35 @@ TEST_F(TutorialTest, NoGuidedStepKeepsThePlayerWaitingForMoreThanFifteenSeconds)
     EXPECT_LT(longest, 15) << "on step " << longestStep;
     RecordProperty("longestWaitSeconds", std::to_string(longest));
     RecordProperty("longestWaitStep", longestStep);
+}
+
+TEST_F(TutorialTest, TheSpeechBubbleHoldsItsLinesAndLeavesWhatTheStepPointsAtInSight) {
+    Start();
+    WaitForScene("FactoryScene");
+    int pointedAt = 0;
+    for (int actions = 0; actions < kMostGuidedActions && !tutorial::IsDone(); ++actions) {
+        const Handle<TutorialDialogue> dialogue = TutorialDialogue::Instance();
+        if (dialogue && dialogue->panel->IsActiveInHierarchy()) {
+            SCOPED_TRACE(fmt::format("step {}: {}", tutorial::CurrentStep(), dialogue->text->GetText()));
+            const Rect bubble = ScreenRect(*dialogue->bubble);
+            const Rect lines = LocalToScreen(dialogue->text->Owner()).Bounds(dialogue->text->Layout().bounds);
+            EXPECT_EQ(bubble.Intersection(lines), lines);
+            EXPECT_EQ(dialogue->text->Layout().size, dialogue->text->style.size) << "shrunk to fit";
+            const TutorialMasker* masker = TutorialManager::Instance()->Masker();
+            const StepRef& step = TutorialManager::Instance()->CURRENT_STEP();
+            const bool isPointing = masker && masker->IsShowing() && step && step->transformToFollow &&
+                                    step->transformToFollow->IsActiveInHierarchy();
+            if (isPointing && !dialogue->tapArea->IsActive()) {
+                ++pointedAt;
+                EXPECT_FALSE(bubble.Overlaps(ScreenRect(*step->transformToFollow)))
+                    << step->transformToFollow->Path();
+            }
+        }
+        playtest::Hand hand(*game);
+        if (!playtest::Guide(hand).Step()) playtest::FreePlay(hand).Step();
+    }
+    EXPECT_TRUE(tutorial::IsDone());
+    EXPECT_GT(pointedAt, 20);
 }
 
 /// Closed, or killed, once on every step in turn: each time the game goes on where it can, and the tutorial

@@ -104,7 +104,9 @@ void UpgradeMachinePopup::ShowPreview(bool firstShow) {
 
 void UpgradeMachinePopup::ShowLock() {
     const int other = currentMachine->Rules().LockingMachine(currentMachine->currentLevel);
-    upgradeMachineLockText->Owner().SetActive(other != 0);
+    // The notice stands on a board of its own.
+    Object& notice = upgradeMachineLockText->Owner();
+    (notice.Parent() ? *notice.Parent() : notice).SetActive(other != 0);
     if (other == 0) return;
     upgradeMachineLockText->SetText("You need to buy <color=lime>" + Machines().Design(other).machineName +
                                     "</color> to keep upgrading this machine.");

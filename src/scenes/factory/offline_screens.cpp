@@ -73,14 +73,19 @@ void AddCongratulation(CheckingGoldOffline& checker) {
         PopupFrame(checker.Owner(), "offearnX2Congratulation", "Congratulations!", {1180, 620});
     Object& panel = frame.panel;
     checker.offearnX2Congratulation = frame.root;
-    checker.congratulationText = Caption(panel, "congratulationText", "", {{0, 170}, {1000, 80}}, {58});
+    Image& board = Plate(panel, "Headline", "round", {{0, 170}, {1000, 100}});
+    board.color = kNoticeBoard;
+    checker.congratulationText = Caption(board.Owner(), "congratulationText", "", {.size = {960, 80}}, {58});
 
     Object& row = Row(Plate(panel, "Earnings", "inset", {{0, 14}, {1060, 180}}).Owner(), "Icons",
-                      {.size = {1040, 110}}, 6);
+                      {{0, 20}, {1040, 110}}, 6);
     const Place icon{.size = {108, 108}};
     for (int material = 1; material <= kMaterialCount; ++material) {
-        checker.x2MaterialImages[material - 1] =
+        Object& picture =
             Picture(row, std::string(MaterialName(material)), MaterialIcon(material), icon).Owner();
+        // What it brought in, under it.
+        Label(picture, "Amount", "", {{0, -24}, {112, 40}, kBottom}, {30});
+        checker.x2MaterialImages[material - 1] = picture;
     }
     Object& gems = Picture(row, "Gems", IconPath("gem"), icon).Owner();
     Caption(gems, "Text", "+" + kGemsText, {{0, 4}, {100, 44}, kBottom}, {36});

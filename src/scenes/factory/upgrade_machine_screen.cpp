@@ -81,8 +81,10 @@ void AddFigures(UpgradeMachinePopup& popup, Object& panel) {
 }
 
 void AddConfirmButton(UpgradeMachinePopup& popup, Object& panel) {
+    Image& board = Plate(panel, "LockBoard", "round", {{kRightColumn, -100}, {560, 90}});
+    board.color = kNoticeBoard;
     popup.upgradeMachineLockText =
-        Caption(panel, "upgradeMachineLockText", "", {{kRightColumn, -100}, {550, 84}}, {30});
+        Caption(board.Owner(), "upgradeMachineLockText", "", {.size = {524, 84}}, {30});
     popup.upgradeMachineLockText->style.wrap = true;
 
     const PriceButtonParts confirm = PriceButton(panel, "upgradeMachineConfirmButton", "Upgrade", "coin",

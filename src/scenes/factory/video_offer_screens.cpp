@@ -16,8 +16,6 @@ namespace {
 
 using namespace kit;
 
-/// Dark enough for lime letters.
-constexpr Color kDescriptionBoard = Color::Hex(0x46306b);
 constexpr Place kFootButton{{0, 106}, {380, 108}, kBottom};
 
 void AddBoostCongratulation(VideoBoosts::Offer& offer, Object& dialogs, int multiplier) {
@@ -105,7 +103,7 @@ VideoOfferParts VideoOfferPopup(Object& parent, std::string name, std::string ti
     Sunburst(frame.panel, {{0, 156}, {340, 340}});
     Object& showcase = Bob(Box(frame.panel, "Showcase", {{0, 150}}), {0, 12}, 1);
     Image& board = Plate(frame.panel, "Board", "round", {{0, -100}, {740, 170}});
-    board.color = kDescriptionBoard;
+    board.color = kNoticeBoard;
     return {frame, showcase,
             Paragraph(board.Owner(), "Description", "", {.size = {680, 140}}, {.size = 34, .color = kPaper})};
 }

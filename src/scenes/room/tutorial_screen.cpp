@@ -84,7 +84,7 @@ void AddRoomTutorialSteps(const RoomStage& stage) {
         {.step = kGetPaid,
          .transformToFollow = room.receipt->getPaidButton->Owner(),
          .awakeCallback =
-             Says({Speaker::Lily, "Here is what our customer pays. Take it!", Corner::BottomLeft})},
+             Says({Speaker::Max, "Here is what our customer pays. Take it!", Corner::BottomLeft})},
         {.step = kFirstHome,
          .isWait = true,
          .isNoMask = true,

@@ -18,6 +18,9 @@ inline constexpr Color kWood = Color::Hex(0xc98d54);
 inline constexpr Color kGoodInk = Color::Hex(0x2f8f2f);
 inline constexpr Color kAlertInk = Color::Hex(0xcf4230);
 inline constexpr Color kGold = Color::Hex(0xffc933);
+/// Under white words on a popup's paper, such as an offer's description or a notice; dark enough for lime
+/// letters.
+inline constexpr Color kNoticeBoard = Color::Hex(0x46306b);
 /// What lies under a popup.
 inline constexpr Color kDim = Color::Hex(0x2b1a2e, 0.62f);
 /// Multiplied into a picture of something that is not there yet.

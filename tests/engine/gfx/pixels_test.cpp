@@ -194,7 +194,8 @@ TEST_F(PixelsTest, ACameraDrawsIntoATargetThatCanBeReadAndShown) {
     ExpectSpots(second.target->Read(), {{10, 30, kRed}, {30, 30, kBlue}, {60, 30, kClear}});
 }
 
-TEST_F(PixelsTest, AWindowOfAnotherShapeGetsBlackBars) {
+TEST_F(PixelsTest, AWindowOfAnotherShapeGetsDarkPlumBars) {
+    const Color plum = Color::Hex(0x3b2440);
     camera.background = kGreen;
     AddBox(screen, {{-500, -500}, {960, 540}}, kRed);
     Current<Renderer>().Prepare();
@@ -203,12 +204,12 @@ TEST_F(PixelsTest, AWindowOfAnotherShapeGetsBlackBars) {
     Bitmap window(320, 400);
     glReadPixels(0, 0, 320, 400, GL_RGBA, GL_UNSIGNED_BYTE, window.Bytes());
     window.FlipVertically();
-    ExpectSpots(window, {{0, 109, kBlack},
+    ExpectSpots(window, {{0, 109, plum},
                          {0, 110, kRed},
                          {159, 199, kRed},
                          {160, 200, kGreen},
                          {319, 289, kGreen},
-                         {319, 290, kBlack}});
+                         {319, 290, plum}});
 }
 
 TEST_F(PixelsTest, APageIsFreedWhenNoSpriteOfItIsHeldAndComesBack) {

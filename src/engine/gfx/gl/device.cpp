@@ -12,6 +12,10 @@
 namespace brevanta {
 namespace {
 
+/// Beside a screen in a window of another shape: the dark plum that the art shades towards, so that the bars
+/// frame the picture instead of leaving a hole in the desktop.
+constexpr Color kLetterbox = Color::Hex(0x3b2440);
+
 GlContext& OpenContext() {
     GlContext& context = Current<GlContext>();
     context.MakeCurrent();
@@ -70,7 +74,7 @@ void GlDevice::DrawTargets(const DrawList& list) {
 void GlDevice::Draw(const DrawList& list, const Surface& screen) {
     DrawTargets(list);
     BindFramebuffer(screen.texture);
-    ClearFramebuffer(kBlack);
+    ClearFramebuffer(screen.texture ? kBlack : kLetterbox);
     for (const Pass& pass : list.Passes()) {
         if (!pass.target) DrawPass(list, pass, screen.area, kScreenSize);
     }

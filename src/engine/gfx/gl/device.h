@@ -31,7 +31,8 @@ public:
 
     /// Draws the passes that have a render target.
     void DrawTargets(const DrawList& list);
-    /// Draws those, and then the others onto black.
+    /// Draws those, and then the others: onto black in a texture, and in the window onto the colour of the
+    /// bars beside the screen.
     void Draw(const DrawList& list, const Surface& screen);
     Bitmap Read(Texture& target);
     /// Returns when the driver has drawn all that it was given.
