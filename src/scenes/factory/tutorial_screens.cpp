@@ -7,6 +7,7 @@
 #include "factory/factory_manager.h"
 #include "factory/factory_scene_ui.h"
 #include "factory/level_up_popup.h"
+#include "factory/machines/buy_machine_button.h"
 #include "factory/machines/factory_machine.h"
 #include "factory/machines/new_machine_popup.h"
 #include "factory/machines/upgrade_machine_popup.h"
