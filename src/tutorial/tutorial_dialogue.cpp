@@ -1,5 +1,7 @@
 #include "tutorial/tutorial_dialogue.h"
 
+#include <utility>
+
 #include "tutorial/tutorial_manager.h"
 
 namespace brevanta {
@@ -55,5 +57,11 @@ void TutorialDialogue::TapToContinue() {
 }
 
 void TutorialDialogue::OnInstanceCreate() {}
+
+std::function<void()> Says(TutorialDialogue::Line line) {
+    return [line = std::move(line)] {
+        if (const Handle<TutorialDialogue> dialogue = TutorialDialogue::Instance()) dialogue->Say(line);
+    };
+}
 
 }  // namespace brevanta

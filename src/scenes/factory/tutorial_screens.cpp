@@ -40,7 +40,6 @@ namespace {
 
 using namespace kit;
 using Events = TUTORIALTRACKINGEVENTS;
-using Line = TutorialDialogue::Line;
 using Speaker = TutorialDialogue::Speaker;
 using Corner = TutorialDialogue::Corner;
 using namespace first_delivery;
@@ -126,12 +125,6 @@ Story AddStory(const FactoryStage& stage) {
         skipper->SetActive(true);
     });
     return story;
-}
-
-Step::Action Says(Line line) {
-    return [line = std::move(line)] {
-        if (const Handle<TutorialDialogue> dialogue = TutorialDialogue::Instance()) dialogue->Say(line);
-    };
 }
 
 Step::Action Quiet() {
