@@ -659,10 +659,7 @@ void AddTutorialSteps(const FactoryStage& stage, FactoryManager& registry) {
     for (Step& step : CraftingSteps(supporter, stage)) table.push_back(std::move(step));
     for (Step& step : InTheRoomSteps()) table.push_back(std::move(step));
     for (Step& step : BoostSteps(supporter, stage)) table.push_back(std::move(step));
-    for (Step& step : table) {
-        if (step.restartStep == 0) step.restartStep = step.step;
-        supporter.steps.push_back(std::make_shared<Step>(std::move(step)));
-    }
+    supporter.AddSteps(std::move(table));
 }
 
 }  // namespace brevanta

@@ -85,10 +85,7 @@ void AddRoomTutorialSteps(const RoomStage& stage) {
          .awakeCallback =
              Says({Speaker::Max, "Well done! Let's go back to the workshop.", Corner::TopLeft, false, 7})},
     };
-    for (Step& step : table) {
-        if (step.restartStep == 0) step.restartStep = step.step;
-        supporter.steps.push_back(std::make_shared<Step>(std::move(step)));
-    }
+    supporter.AddSteps(std::move(table));
 }
 
 }  // namespace brevanta
