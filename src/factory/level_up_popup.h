@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/object.h"
 #include "engine/text/text.h"
 
 namespace brevanta {

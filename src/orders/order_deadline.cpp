@@ -5,7 +5,6 @@
 #include "core/record/time_text.h"
 #include "core/service_center.h"
 #include "core/sound/sound_manager.h"
-#include "engine/base/date_time.h"
 #include "factory/factory_scene_ui.h"
 #include "orders/craft_decor_popup.h"
 #include "orders/extra_orders.h"

@@ -5,7 +5,6 @@
 #include "core/service_center.h"
 #include "core/sound/sound_manager.h"
 #include "engine/anim/tween.h"
-#include "engine/gfx/canvas.h"
 #include "factory/factory_scene_ui.h"
 #include "platform/preferences.h"
 #include "shop/booster_popup.h"

@@ -1,6 +1,7 @@
 #include "tutorial/tutorial_dialogue.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "tutorial/tutorial_manager.h"
 
@@ -83,5 +84,11 @@ void TutorialDialogue::TapToContinue() {
 }
 
 void TutorialDialogue::OnInstanceCreate() {}
+
+std::function<void()> Says(TutorialDialogue::Line line) {
+    return [line = std::move(line)] {
+        if (const Handle<TutorialDialogue> dialogue = TutorialDialogue::Instance()) dialogue->Say(line);
+    };
+}
 
 }  // namespace brevanta

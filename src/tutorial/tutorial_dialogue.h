@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -45,5 +46,8 @@ private:
 
     RoutineId hiding_;
 };
+
+/// For a step: the dialogue says the line, if there is one by then.
+[[nodiscard]] std::function<void()> Says(TutorialDialogue::Line line);
 
 }  // namespace brevanta

@@ -1,6 +1,7 @@
 #include "tutorial/tutorial_supporter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/widgets/button.h"
@@ -79,6 +80,13 @@ Object* CancelButtonBelow(const Handle<Object>& popup) {
 Object* TutorialSupporter::FindDialogue(std::string_view name) {
     const Handle<PopupManager> overlay = PopupManager::Instance();
     return overlay ? FindBelow(overlay->Owner(), name) : nullptr;
+}
+
+void TutorialSupporter::AddSteps(std::vector<Step> table) {
+    for (Step& step : table) {
+        if (step.restartStep == 0) step.restartStep = step.step;
+        steps.push_back(std::make_shared<Step>(std::move(step)));
+    }
 }
 
 StepRef TutorialSupporter::GetStep(int step) const {

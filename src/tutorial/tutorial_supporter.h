@@ -29,6 +29,8 @@ public:
     /// One of the tutorial's dialogues, which lie anywhere on the overlay.
     [[nodiscard]] static Object* FindDialogue(std::string_view name);
 
+    /// Takes a scene's table. A step with no `restartStep` resumes at itself.
+    void AddSteps(std::vector<Step> table);
     /// The first step with this number, or null.
     [[nodiscard]] StepRef GetStep(int step) const;
 

@@ -9,7 +9,6 @@
 #include "core/utilities/value_custom.h"
 #include "platform/http_client.h"
 #include "platform/preferences.h"
-#include "platform/settings.h"
 #include "support/hub_test.h"
 
 namespace brevanta {

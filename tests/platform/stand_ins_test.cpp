@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/base/clock.h"
 #include "engine/base/tasks.h"
 #include "platform/folders.h"
 #include "platform/local_notifications.h"

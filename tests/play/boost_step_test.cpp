@@ -1,7 +1,5 @@
 #include "play/factory_test.h"
 #include "playtest/bot/guide.h"
-#include "playtest/screen.h"
-#include "tutorial/tutorial.h"
 
 namespace brevanta {
 namespace {

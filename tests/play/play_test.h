@@ -12,7 +12,7 @@ namespace brevanta {
 
 inline constexpr double kHour = 3600;
 
-/// The real game, in folders of its own, played through a driver: `Start(); game->Tap("settingsButton");`.
+/// The real game, in folders of its own, played through a driver: `Start(); game->Tap("settingButton");`.
 /// A fault in the game, or a target that a player could not reach, fails the test.
 class PlayTest : public testing::Test {
 protected:

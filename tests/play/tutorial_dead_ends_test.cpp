@@ -11,7 +11,6 @@
 #include "playtest/bot/guide.h"
 #include "playtest/monkey.h"
 #include "tutorial/tutorial.h"
-#include "tutorial/tutorial_manager.h"
 
 namespace brevanta {
 namespace {

@@ -45,10 +45,7 @@ protected:
 private:
     void BuildScene(const std::vector<Step>& table) {
         TutorialSupporter& supporter = Object::Create("Supporter").Add<TutorialSupporter>();
-        for (Step step : table) {
-            if (step.restartStep == 0) step.restartStep = step.step;
-            supporter.steps.push_back(std::make_shared<Step>(step));
-        }
+        supporter.AddSteps(table);
         supporter.conditions["IsRich"] = [] { return Player().gold.value > 100; };
 
         panel = Object::Create("Panel").Add<Canvas>().Owner();

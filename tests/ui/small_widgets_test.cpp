@@ -7,6 +7,7 @@
 #include "ui/widgets/mesh_vertices.h"
 #include "ui/widgets/process_bar_custom.h"
 #include "ui/widgets/sprite_outliner.h"
+#include "ui/widgets/switches.h"
 #include "ui/widgets/text_effects.h"
 
 namespace brevanta {
@@ -57,6 +58,26 @@ TEST_F(SmallWidgetsTest, APictureNumberShrinksToItsDigitsAndRefusesWhatItCannotD
         ASSERT_EQ(number.Owner().ChildCount(), 1);
         EXPECT_EQ(number.Owner().Child(0).Require<Image>().sprite, number.numberSprites[5]);
     }
+}
+
+TEST_F(SmallWidgetsTest, APanelHidesItselfOnceBuiltAndItsButtonOpensItEvenUnderAHiddenParent) {
+    Object& parent = Panel(screen, "Parent", {500, 500});
+    Object& panel = parent.AddChild("Panel");
+    panel.Add<StartDeactive>();
+    SimpleContact& contact = panel.Add<SimpleContact>();
+    Frames();
+    EXPECT_FALSE(panel.IsActive());
+
+    contact.Contact();
+    EXPECT_TRUE(panel.IsActive());
+    contact.Contact();
+    EXPECT_FALSE(panel.IsActive());
+
+    // Open, but out of sight: the button opens it rather than closing it.
+    contact.Contact();
+    parent.SetActive(false);
+    contact.Contact();
+    EXPECT_TRUE(panel.IsActive());
 }
 
 TEST_F(SmallWidgetsTest, ATextIsTypedOutByWholeCharactersEachTimeItIsShown) {

@@ -101,8 +101,4 @@ DateTime DateTime::StartOfDay() const {
     return {ticks - ticks % kTicksPerDay};
 }
 
-int DateTime::Hour() const {
-    return static_cast<int>(ticks % kTicksPerDay / kTicksPerSecond / 3600);
-}
-
 }  // namespace brevanta

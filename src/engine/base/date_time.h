@@ -27,7 +27,6 @@ struct DateTime {
     [[nodiscard]] DateTime AddSeconds(double seconds) const;
     [[nodiscard]] double SecondsSince(DateTime earlier) const;
     [[nodiscard]] DateTime StartOfDay() const;
-    [[nodiscard]] int Hour() const;
 
     auto operator<=>(const DateTime&) const = default;
 };

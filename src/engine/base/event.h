@@ -48,11 +48,6 @@ public:
         std::erase_if(listeners_, [&](const Listener& listener) { return listener.owner == &owner; });
     }
 
-    /// Ends every subscription. What was bound stays.
-    void RemoveAdded() {
-        std::erase_if(listeners_, [](const Listener& listener) { return !listener.isBound; });
-    }
-
     [[nodiscard]] bool IsEmpty() const { return listeners_.empty(); }
 
     void Raise(Args... args) const {

@@ -38,10 +38,6 @@ void Material::SetTexture(std::string_view name, SpriteRef sprite) {
     textures_[TextureIndex(name)].sprite = std::move(sprite);
 }
 
-Vec2 Material::GetTextureOffset(std::string_view name) const {
-    return textures_[TextureIndex(name)].offset;
-}
-
 void Material::SetTextureOffset(std::string_view name, Vec2 offset) {
     textures_[TextureIndex(name)].offset = offset;
 }

@@ -33,7 +33,6 @@ public:
     /// A texture is any sprite; without one the shader sees white.
     [[nodiscard]] const SpriteRef& GetTexture(std::string_view name) const;
     void SetTexture(std::string_view name, SpriteRef sprite);
-    [[nodiscard]] Vec2 GetTextureOffset(std::string_view name) const;
     void SetTextureOffset(std::string_view name, Vec2 offset);
 
     /// Null for the ordinary one.

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "core/record/order_data.h"
-
 // What a delivery pays. The receipt and the claim both reckon with these, so they always agree.
 
 namespace brevanta {

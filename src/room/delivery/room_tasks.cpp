@@ -10,7 +10,6 @@
 #include "engine/base/log.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
-#include "room/delivery/order_reward.h"
 #include "room/delivery/placement_effects.h"
 #include "room/delivery/receipt_popup.h"
 #include "room/items/trash_item.h"

@@ -7,6 +7,7 @@
 #include "factory/factory_manager.h"
 #include "factory/factory_scene_ui.h"
 #include "factory/level_up_popup.h"
+#include "factory/machines/buy_machine_button.h"
 #include "factory/machines/factory_machine.h"
 #include "factory/machines/new_machine_popup.h"
 #include "factory/machines/upgrade_machine_popup.h"
@@ -39,7 +40,6 @@ namespace {
 
 using namespace kit;
 using Events = TUTORIALTRACKINGEVENTS;
-using Line = TutorialDialogue::Line;
 using Speaker = TutorialDialogue::Speaker;
 using Corner = TutorialDialogue::Corner;
 using namespace first_delivery;
@@ -125,12 +125,6 @@ Story AddStory(const FactoryStage& stage) {
         skipper->SetActive(true);
     });
     return story;
-}
-
-Step::Action Says(Line line) {
-    return [line = std::move(line)] {
-        if (const Handle<TutorialDialogue> dialogue = TutorialDialogue::Instance()) dialogue->Say(line);
-    };
 }
 
 Step::Action Quiet() {
@@ -665,10 +659,7 @@ void AddTutorialSteps(const FactoryStage& stage, FactoryManager& registry) {
     for (Step& step : CraftingSteps(supporter, stage)) table.push_back(std::move(step));
     for (Step& step : InTheRoomSteps()) table.push_back(std::move(step));
     for (Step& step : BoostSteps(supporter, stage)) table.push_back(std::move(step));
-    for (Step& step : table) {
-        if (step.restartStep == 0) step.restartStep = step.step;
-        supporter.steps.push_back(std::make_shared<Step>(std::move(step)));
-    }
+    supporter.AddSteps(std::move(table));
 }
 
 }  // namespace brevanta

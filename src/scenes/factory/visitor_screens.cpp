@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 
 #include "core/sound/button_sound.h"
-#include "engine/gfx/canvas.h"
 #include "factory/factory_manager.h"
 #include "factory/factory_scene_ui.h"
 #include "factory/map_table.h"

@@ -21,12 +21,6 @@ using Events = TUTORIALTRACKINGEVENTS;
 using Speaker = TutorialDialogue::Speaker;
 using Corner = TutorialDialogue::Corner;
 
-Step::Action Says(TutorialDialogue::Line line) {
-    return [line = std::move(line)] {
-        if (const Handle<TutorialDialogue> dialogue = TutorialDialogue::Instance()) dialogue->Say(line);
-    };
-}
-
 /// The card of the first piece that is still to be carried into the room, once the cards have arrived.
 DecorUIDrag* NextCard(const RoomSceneUI& room) {
     if (!room.cards || !room.cards->HaveArrived()) return nullptr;
@@ -91,10 +85,7 @@ void AddRoomTutorialSteps(const RoomStage& stage) {
          .awakeCallback =
              Says({Speaker::Max, "Well done! Let's go back to the workshop.", Corner::TopLeft, false, 7})},
     };
-    for (Step& step : table) {
-        if (step.restartStep == 0) step.restartStep = step.step;
-        supporter.steps.push_back(std::make_shared<Step>(std::move(step)));
-    }
+    supporter.AddSteps(std::move(table));
 }
 
 }  // namespace brevanta

@@ -15,7 +15,6 @@
 #include "factory/machines/machine_rules.h"
 #include "factory/map_table.h"
 #include "factory/top_bar.h"
-#include "orders/order_rules.h"
 #include "tutorial/tutorial.h"
 
 namespace brevanta::playtest {
