@@ -13,6 +13,8 @@ static_assert(Shader::kMostTextures < Batch::kMostTextures);
 /// A software driver reads every texture of a batch for every pixel. So a piece that fills more pixels than
 /// this is worth a draw call of its own, and a batch that does takes on no more textures.
 constexpr float kLargeArea = kScreenSize.x * kScreenSize.y / 10;
+/// A batch takes on another texture only while its pixels, for all its textures, stay within this.
+constexpr float kMostTexelsRead = 4 * kLargeArea;
 
 /// Where the batch has the piece's texture, or -1.
 int SourceIn(const Batch& batch, const DrawList::Piece& piece) {
@@ -125,7 +127,10 @@ int DrawList::OrdinaryBatchFor(const Piece& piece, float area, int earliest, int
         if (isLarge && batch.textureCount != (piece.texture ? 1 : 0)) continue;
         source = SourceIn(batch, piece);
         if (source >= 0) return i;
-        if (!isLarge && batch.textureCount < Batch::kMostTextures && batch.area <= kLargeArea) roomy = i;
+        const bool staysCheap =
+            batch.area <= kLargeArea &&
+            (batch.area + area) * static_cast<float>(batch.textureCount + 1) <= kMostTexelsRead;
+        if (!isLarge && batch.textureCount < Batch::kMostTextures && staysCheap) roomy = i;
     }
     Batch& batch = roomy >= 0 ? batches_[roomy] : OpenBatch();
     batch.isOpaque = isOpaque;

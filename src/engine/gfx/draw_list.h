@@ -15,7 +15,8 @@ struct Shader;
 
 /// Quads that one draw call can draw.
 struct Batch {
-    static constexpr int kMostTextures = 4;
+    /// OpenGL ES 3.0 promises a fragment shader sixteen.
+    static constexpr int kMostTextures = 8;
     /// OpenGL ES promises a vertex shader 256 vectors.
     static constexpr int kMostVectors = 248;
 

@@ -87,6 +87,19 @@ TEST_F(DrawListTest, SpritesAndLabelsInTurnTakeFewDrawCallsAndNoPixels) {
     EXPECT_THAT([] { Current<Renderer>().Capture(); }, ThrowsMessage<std::runtime_error>("No OpenGL"));
 }
 
+TEST_F(DrawListTest, CardsThatEachShowAPageOfTheirOwnShareDrawCalls) {
+    const SpriteRef card = Square(kBlue);
+    const SpriteRef badge = LoadSprite("kit/icon/coin");
+    for (int i = 0; i < 8; ++i) {
+        Object& placed = Place(screen, Rect::Around({200 + i * 220, 540}, {200, 300}));
+        placed.Add<Image>(card);
+        Place(placed, {{20, 60}, {180, 220}}).Add<Image>(Square({i / 8.f, 0, 0, 1}));
+        Place(placed, {{0, 240}, {60, 300}}).Add<Image>(badge);
+        Place(placed, {{0, 0}, {200, 50}}).Add<Text>(std::to_string(i));
+    }
+    EXPECT_LE(DrawCalls(), 3);
+}
+
 TEST_F(DrawListTest, MaterialsOfOneShaderShareDrawCallsAcrossWhatLiesBetween) {
     const auto shader =
         std::make_shared<Shader>(Shader::Parse("sway",

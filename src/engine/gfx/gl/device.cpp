@@ -1,6 +1,7 @@
 #include "engine/gfx/gl/device.h"
 
 #include <algorithm>
+#include <numeric>
 #include <set>
 
 #include <GLES3/gl3.h>
@@ -34,8 +35,9 @@ bool IsField(const std::shared_ptr<Texture>& texture) {
 }
 
 /// Which of a batch's textures goes to each unit. Letters come first, so that few programs serve all batches.
-glm::ivec4 SourcesOf(const Batch& batch) {
-    glm::ivec4 sources{0, 1, 2, 3};
+GlProgram::Sources SourcesOf(const Batch& batch) {
+    GlProgram::Sources sources{};
+    std::iota(sources.begin(), sources.end(), 0);
     if (batch.shader) return sources;
     for (int unit = 0, i = 0; i < batch.textureCount; ++i) {
         if (IsField(batch.textures[i])) std::swap(sources[unit++], sources[i]);
@@ -122,7 +124,7 @@ void GlDevice::DrawPass(const DrawList& list, const Pass& pass, const Rect& area
 }
 
 void GlDevice::BindTextures(const Batch& batch) {
-    const glm::ivec4 sources = SourcesOf(batch);
+    const auto sources = SourcesOf(batch);
     for (int unit = 0; unit < batch.textureCount; ++unit) {
         glActiveTexture(GL_TEXTURE0 + unit);
         textures_.Bind(batch.textures[sources[unit]].get());

@@ -1,5 +1,6 @@
 #include "engine/gfx/gl/program.h"
 
+#include <algorithm>
 #include <array>
 
 #include <GLES3/gl3.h>
@@ -10,6 +11,8 @@
 
 namespace brevanta {
 namespace {
+
+static_assert(std::tuple_size_v<GlProgram::Sources> == Batch::kMostTextures);
 
 std::string FirstLineOfLog(GLuint name, PFNGLGETSHADERINFOLOGPROC read) {
     std::array<char, 512> log{};
@@ -64,13 +67,15 @@ GlProgram::~GlProgram() {
     glDeleteProgram(name_);
 }
 
-void GlProgram::Use(const View& view, Vec4 sources, std::span<const Vec4> vectors) const {
+void GlProgram::Use(const View& view, const Sources& sources, std::span<const Vec4> vectors) const {
     const Affine& map = view.worldToScreen;
     glUseProgram(name_);
     glUniform2f(screenSize_, view.screenSize.x, view.screenSize.y);
     glUniform1f(sharpnessScale_, view.pixelScale / Ink::kSharpnessSteps);
     glUniform4f(worldToScreen_, map.origin.x, map.origin.y, map.x.x, map.y.y);
-    glUniform4fv(sources_, 1, &sources.x);
+    std::array<float, std::tuple_size_v<Sources>> units{};
+    std::ranges::copy(sources, units.begin());
+    glUniform1fv(sources_, static_cast<GLsizei>(units.size()), units.data());
     if (!vectors.empty()) glUniform4fv(vectors_, static_cast<GLsizei>(vectors.size()), &vectors.front().x);
 }
 

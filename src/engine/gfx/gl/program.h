@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "engine/gfx/gl/shader_source.h"
@@ -23,8 +24,10 @@ public:
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
-    /// `sources` tells, for each texture unit, which of the batch's textures it holds.
-    void Use(const View& view, Vec4 sources, std::span<const Vec4> vectors) const;
+    /// For each texture unit, which of the batch's textures it holds.
+    using Sources = std::array<int, 8>;
+
+    void Use(const View& view, const Sources& sources, std::span<const Vec4> vectors) const;
 
 private:
     unsigned name_;

@@ -34,7 +34,7 @@ void PlaceAt(vec2 screen) {
 )";
 
 constexpr const char* kFragmentInputs = R"(
-uniform sampler2D texture0, texture1, texture2, texture3;
+uniform sampler2D texture0, texture1, texture2, texture3, texture4, texture5, texture6, texture7;
 in vec2 textureUv;
 flat in vec4 tint;
 out vec4 fragmentColor;
@@ -128,10 +128,11 @@ ShaderSource OrdinarySource(std::string_view textures) {
         body += fmt::format("other = {};\ntexel = ink.x == sources[{}] ? other : texel;\n",
                             fmt::format(fmt::runtime(reading), i), i);
     }
-    return {"The ordinary shader", fmt::format("{}{}{}", kPreamble, kVertexInputs, kOrdinaryVertex),
-            fmt::format("{}{}uniform vec4 sources;\nflat in vec3 ink;\nvoid main() {{\n{}fragmentColor = "
-                        "texel * tint;\n}}\n",
-                        kPreamble, kFragmentInputs, body)};
+    return {
+        "The ordinary shader", fmt::format("{}{}{}", kPreamble, kVertexInputs, kOrdinaryVertex),
+        fmt::format("{}{}uniform float sources[{}];\nflat in vec3 ink;\nvoid main() {{\n{}fragmentColor = "
+                    "texel * tint;\n}}\n",
+                    kPreamble, kFragmentInputs, Batch::kMostTextures, body)};
 }
 
 ShaderSource MaterialSource(const Shader& shader) {
