@@ -115,11 +115,9 @@ void CheckingGoldOffline::ShowPopup(double seconds) {
     noticeText->SetActive(OutputBoosterSum(Player()) == 0);
     timeAwayText->SetText("Time away: " + SpacedDuration(seconds) +
                           (seconds < kLongestPaid ? "" : " or more"));
-    for (int i = 0; i < kMaterialCount; ++i) {
-        const double amount = Machine(i).production->GetOfflineResult(static_cast<float>(seconds));
-        materialTexts[i]->SetText(FormatAmount(amount));
+    ShowEarnings(materialTexts, seconds);
+    for (int i = 0; i < kMaterialCount; ++i)
         materialImages[i]->Parent()->SetActive(i == 0 || Machine(i).currentLevel > 0);
-    }
     gemX2Button->SetInteractable(Player().gem.value >= kGems);
     offLineGoldPopup->SetActive(true);
 
@@ -163,13 +161,7 @@ void CheckingGoldOffline::WatchVideo(int multiple) {
 }
 
 void CheckingGoldOffline::OnVideoWatched(int multiple) {
-    const double seconds = multiple * offered_.value_or(0);
-    for (int i = 0; i < kMaterialCount; ++i) {
-        Object* amount = x2MaterialImages[i]->Find("Amount");
-        if (Text* text = amount ? amount->Get<Text>() : nullptr) {
-            text->SetText(FormatAmount(Machine(i).production->GetOfflineResult(static_cast<float>(seconds))));
-        }
-    }
+    ShowEarnings(x2MaterialTexts, multiple * offered_.value_or(0));
     PayOffer(multiple);
     if (multiple == 2) {
         Player().gem.value = SaturateToInt(static_cast<double>(Player().gem.value) + kGems);
@@ -179,6 +171,11 @@ void CheckingGoldOffline::OnVideoWatched(int multiple) {
                          : TRACKINGEVENTS::OfflineEarning_X3_Watch_Video);
     MyAppmetrica::Instance()->LogAdsVideo(kPlacement);
     ShowCongratulation(multiple);
+}
+
+void CheckingGoldOffline::ShowEarnings(const PerMaterial<Handle<Text>>& texts, double seconds) {
+    for (int i = 0; i < kMaterialCount; ++i)
+        texts[i]->SetText(FormatAmount(Machine(i).production->GetOfflineResult(static_cast<float>(seconds))));
 }
 
 void CheckingGoldOffline::PayOffer(int multiple) {

@@ -58,6 +58,8 @@ public:
     Handle<Text> congratulationText;
     /// The materials, and last the gems.
     std::array<Handle<Object>, kMaterialCount + 1> x2MaterialImages;
+    /// What each material brought in, under its picture.
+    PerMaterial<Handle<Text>> x2MaterialTexts;
 
 private:
     void OnStart() override;
@@ -67,6 +69,8 @@ private:
 
     void CheckClosedTime();
     void ShowPopup(double seconds);
+    /// What each machine makes in `seconds` away, written into `texts`.
+    static void ShowEarnings(const PerMaterial<Handle<Text>>& texts, double seconds);
     void AllowPlainClaim(bool allowed);
     void WatchVideo(int multiple);
     void OnVideoWatched(int multiple);

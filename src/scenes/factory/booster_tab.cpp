@@ -89,8 +89,7 @@ void AddUseConfirmation(BoosterPopup& owned, Object& dialogs) {
     Object& card = Bob(Box(frame.panel, "Floating", {{0, 102}}), {0, 10}, 1);
     owned.directUseCard = AddBoosterFace(Box(card, "Card"), {.size = {180, 180}});
     owned.directUseCard->title = frame.title;
-    Image& board = Plate(frame.panel, "Question", "round", {{0, -70}, {800, 84}});
-    board.color = kNoticeBoard;
+    Image& board = Board(frame.panel, "Question", {{0, -70}, {800, 84}});
     owned.valueText = Caption(board.Owner(), "valueText", "", {.size = {760, 70}}, {38});
     owned.directUseButton =
         TextButton(frame.panel, "directUseButton", "Use", Tint::Green, {{0, 104}, {340, 104}, kBottom});

@@ -73,8 +73,7 @@ void AddCongratulation(CheckingGoldOffline& checker) {
         PopupFrame(checker.Owner(), "offearnX2Congratulation", "Congratulations!", {1180, 620});
     Object& panel = frame.panel;
     checker.offearnX2Congratulation = frame.root;
-    Image& board = Plate(panel, "Headline", "round", {{0, 170}, {1000, 100}});
-    board.color = kNoticeBoard;
+    Image& board = Board(panel, "Headline", {{0, 170}, {1000, 100}});
     checker.congratulationText = Caption(board.Owner(), "congratulationText", "", {.size = {960, 80}}, {58});
 
     Object& row = Row(Plate(panel, "Earnings", "inset", {{0, 14}, {1060, 180}}).Owner(), "Icons",
@@ -84,7 +83,8 @@ void AddCongratulation(CheckingGoldOffline& checker) {
         Object& picture =
             Picture(row, std::string(MaterialName(material)), MaterialIcon(material), icon).Owner();
         // What it brought in, under it.
-        Label(picture, "Amount", "", {{0, -24}, {112, 40}, kBottom}, {30});
+        checker.x2MaterialTexts[material - 1] =
+            Label(picture, "Amount", "", {{0, -24}, {112, 40}, kBottom}, {30});
         checker.x2MaterialImages[material - 1] = picture;
     }
     Object& gems = Picture(row, "Gems", IconPath("gem"), icon).Owner();

@@ -81,8 +81,7 @@ void AddFigures(UpgradeMachinePopup& popup, Object& panel) {
 }
 
 void AddConfirmButton(UpgradeMachinePopup& popup, Object& panel) {
-    Image& board = Plate(panel, "LockBoard", "round", {{kRightColumn, -100}, {560, 90}});
-    board.color = kNoticeBoard;
+    Image& board = Board(panel, "LockBoard", {{kRightColumn, -100}, {560, 90}});
     popup.upgradeMachineLockText =
         Caption(board.Owner(), "upgradeMachineLockText", "", {.size = {524, 84}}, {30});
     popup.upgradeMachineLockText->style.wrap = true;

@@ -102,8 +102,7 @@ VideoOfferParts VideoOfferPopup(Object& parent, std::string name, std::string ti
 
     Sunburst(frame.panel, {{0, 156}, {340, 340}});
     Object& showcase = Bob(Box(frame.panel, "Showcase", {{0, 150}}), {0, 12}, 1);
-    Image& board = Plate(frame.panel, "Board", "round", {{0, -100}, {740, 170}});
-    board.color = kNoticeBoard;
+    Image& board = Board(frame.panel, "Board", {{0, -100}, {740, 170}});
     return {frame, showcase,
             Paragraph(board.Owner(), "Description", "", {.size = {680, 140}}, {.size = 34, .color = kPaper})};
 }

@@ -56,6 +56,12 @@ Image& Plate(Object& parent, std::string name, std::string_view piece, const Pla
     return image;
 }
 
+Image& Board(Object& parent, std::string name, const Place& place) {
+    Image& board = Plate(parent, std::move(name), "round", place);
+    board.color = kNoticeBoard;
+    return board;
+}
+
 Image& Panel(Object& parent, std::string name, const Place& place) {
     Image& panel = Plate(parent, std::move(name), "panel", place);
     panel.catchesPointer = true;

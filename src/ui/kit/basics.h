@@ -27,6 +27,8 @@ Image& Picture(Object& parent, std::string name, std::string_view sprite, const 
 Image& Standing(Object& parent, std::string name, std::string_view sprite, Vec2 at = {0, 0});
 /// A stretchable piece of the kit atlas: "card", "card_good", "inset", "pill", "sign", "round".
 Image& Plate(Object& parent, std::string name, std::string_view piece, const Place& place);
+/// A dark board under white words on a popup's paper, such as an offer's description or a notice.
+Image& Board(Object& parent, std::string name, const Place& place);
 /// Paper in a wooden frame. It keeps the pointer from what lies under it.
 Image& Panel(Object& parent, std::string name, const Place& place);
 /// A white speech bubble that points down.
