@@ -1,6 +1,8 @@
 #include "engine/gfx/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/gfx/material.h"
 #include "engine/gfx/shader.h"
@@ -10,19 +12,27 @@ namespace {
 
 static_assert(Shader::kMostTextures < Batch::kMostTextures);
 
-/// A software driver reads every texture of a batch for every pixel. So a piece that fills more pixels than
-/// this is worth a draw call of its own, and a batch that does takes on no more textures.
-constexpr float kLargeArea = kScreenSize.x * kScreenSize.y / 10;
-/// A batch takes on another texture only while its pixels, for all its textures, stay within this.
-constexpr float kMostTexelsRead = 4 * kLargeArea;
+constexpr float kScreenArea = kScreenSize.x * kScreenSize.y;
+/// A piece that fills more of the screen than this, and hides what lies behind it, is drawn without blending.
+constexpr float kLargeArea = kScreenArea / 10;
+/// A software driver reads every texture of a batch at each of its pixels, and that is most of what a frame
+/// costs it. A draw call costs about as much as reading this many pixels more.
+constexpr float kDrawCallCost = kScreenArea / 50;
+
+constexpr float kNever = std::numeric_limits<float>::infinity();
+
+/// Where the batch has the texture, or its texture count.
+int IndexIn(const Batch& batch, const std::shared_ptr<Texture>& texture) {
+    int index = 0;
+    while (index < batch.textureCount && batch.textures[index] != texture) ++index;
+    return index;
+}
 
 /// Where the batch has the piece's texture, or -1.
 int SourceIn(const Batch& batch, const DrawList::Piece& piece) {
     if (!piece.texture) return Ink::kNoTexture;
-    for (int i = 0; i < batch.textureCount; ++i) {
-        if (batch.textures[i] == *piece.texture) return i;
-    }
-    return -1;
+    const int index = IndexIn(batch, *piece.texture);
+    return index < batch.textureCount ? index : -1;
 }
 
 /// The texture that a batch with the piece's material has at `index`.
@@ -30,6 +40,22 @@ const std::shared_ptr<Texture>* MaterialTexture(const DrawList::Piece& piece, in
     if (index == 0) return piece.texture;
     const SpriteRef& sprite = piece.material->TextureAt(index - 1);
     return sprite ? &sprite->texture : nullptr;
+}
+
+/// How many pixels a batch reads, for all its textures.
+float ReadsOf(const Batch& batch) {
+    return batch.area * static_cast<float>(batch.textureCount);
+}
+
+/// The pixels more that drawing two neighbouring batches as one reads, or infinity where they cannot be one.
+float CostOfJoining(const Batch& first, const Batch& second) {
+    if (first.shader || second.shader || first.isOpaque != second.isOpaque) return kNever;
+    int textures = first.textureCount;
+    for (const auto& texture : std::span(second.textures).first(second.textureCount)) {
+        if (IndexIn(first, texture) == first.textureCount) ++textures;
+    }
+    if (textures > Batch::kMostTextures) return kNever;
+    return (first.area + second.area) * static_cast<float>(textures) - ReadsOf(first) - ReadsOf(second);
 }
 
 bool TakesMaterial(const Batch& batch, const DrawList::Piece& piece) {
@@ -118,28 +144,31 @@ void DrawList::Mark(const Cells& cells, int batch) {
 }
 
 int DrawList::OrdinaryBatchFor(const Piece& piece, float area, int earliest, int& source) {
-    const bool isLarge = area > kLargeArea;
-    const bool isOpaque = isLarge && piece.isOpaque;
-    int roomy = -1;
+    const bool isOpaque = area > kLargeArea && piece.isOpaque;
+    // A batch of its own reads each of its pixels once.
+    float cheapest = kDrawCallCost + (piece.texture ? area : 0);
+    int chosen = -1;
     for (int i = earliest; i < batchCount_; ++i) {
         const Batch& batch = batches_[i];
         if (batch.shader || batch.isOpaque != isOpaque) continue;
-        if (isLarge && batch.textureCount != (piece.texture ? 1 : 0)) continue;
-        source = SourceIn(batch, piece);
-        if (source >= 0) return i;
-        const bool staysCheap =
-            batch.area <= kLargeArea &&
-            (batch.area + area) * static_cast<float>(batch.textureCount + 1) <= kMostTexelsRead;
-        if (!isLarge && batch.textureCount < Batch::kMostTextures && staysCheap) roomy = i;
+        const bool hasTexture = SourceIn(batch, piece) >= 0;
+        if (!hasTexture && batch.textureCount == Batch::kMostTextures) continue;
+        // Another texture is read at every pixel that the batch already has.
+        const float reads = hasTexture ? area * static_cast<float>(batch.textureCount)
+                                       : batch.area + area * static_cast<float>(batch.textureCount + 1);
+        if (reads < cheapest) {
+            cheapest = reads;
+            chosen = i;
+        }
     }
-    Batch& batch = roomy >= 0 ? batches_[roomy] : OpenBatch();
+    Batch& batch = chosen >= 0 ? batches_[chosen] : OpenBatch();
     batch.isOpaque = isOpaque;
-    source = Ink::kNoTexture;
-    if (piece.texture) {
+    source = SourceIn(batch, piece);
+    if (source < 0) {
         source = batch.textureCount;
         batch.textures[batch.textureCount++] = *piece.texture;
     }
-    return roomy >= 0 ? roomy : batchCount_ - 1;
+    return chosen >= 0 ? chosen : batchCount_ - 1;
 }
 
 int DrawList::MaterialBatchFor(const Piece& piece, int earliest) {
@@ -153,6 +182,63 @@ int DrawList::MaterialBatchFor(const Piece& piece, int earliest) {
         if (const std::shared_ptr<Texture>* texture = MaterialTexture(piece, i)) batch.textures[i] = *texture;
     }
     return batchCount_ - 1;
+}
+
+void DrawList::Close() {
+    if (batchCount_ <= kMostDrawCalls) return;
+    // Of joining each batch with the next.
+    std::vector<float>& costs = joiningCosts_;
+    costs.clear();
+    for (int i = 0; i + 1 < batchCount_; ++i) costs.push_back(CostOfJoiningAt(i));
+    while (batchCount_ > kMostDrawCalls) {
+        const auto cheapest = std::ranges::min_element(costs);
+        if (cheapest == costs.end() || std::isinf(*cheapest)) return;
+        const int first = static_cast<int>(cheapest - costs.begin());
+        Join(first);
+        costs.erase(cheapest);
+        if (first > 0) costs[first - 1] = CostOfJoiningAt(first - 1);
+        if (first + 1 < batchCount_) costs[first] = CostOfJoiningAt(first);
+    }
+}
+
+float DrawList::CostOfJoiningAt(int first) const {
+    const auto isIn = [first](const Pass& pass) {
+        return first >= pass.firstBatch && first + 1 < pass.firstBatch + pass.batchCount;
+    };
+    if (std::ranges::none_of(passes_, isIn)) return kNever;
+    return CostOfJoining(batches_[first], batches_[first + 1]);
+}
+
+void DrawList::Join(int first) {
+    Batch& batch = batches_[first];
+    Batch& next = batches_[first + 1];
+    std::array<std::uint8_t, Batch::kMostTextures> moved{};
+    for (int i = 0; i < next.textureCount; ++i) {
+        const int index = IndexIn(batch, next.textures[i]);
+        if (index == batch.textureCount) batch.textures[batch.textureCount++] = next.textures[i];
+        moved[i] = static_cast<std::uint8_t>(index);
+    }
+    const std::size_t start = batch.quads.size();
+    batch.quads.insert(batch.quads.end(), next.quads.begin(), next.quads.end());
+    for (Quad& quad : std::span(batch.quads).subspan(start)) {
+        for (Vertex& corner : quad) {
+            if (corner.ink.source != Ink::kNoTexture) corner.ink.source = moved[corner.ink.source];
+        }
+    }
+    batch.area += next.area;
+
+    // The joined batch goes to the end, where its memory waits for later frames.
+    next.quads.clear();
+    next = {.vectors = std::move(next.vectors), .quads = std::move(next.quads)};
+    std::rotate(batches_.begin() + first + 1, batches_.begin() + first + 2, batches_.begin() + batchCount_);
+    --batchCount_;
+    for (Pass& pass : passes_) {
+        if (pass.firstBatch > first) {
+            --pass.firstBatch;
+        } else if (pass.firstBatch + pass.batchCount > first) {
+            --pass.batchCount;
+        }
+    }
 }
 
 Batch& DrawList::OpenBatch() {

@@ -45,8 +45,9 @@ struct Pass {
     int batchCount = 0;
 };
 
-/// A frame, ready for the graphics driver. What is added joins the earliest batch that can take it without
-/// changing the picture: one that comes no earlier than anything that it overlaps.
+/// A frame, ready for the graphics driver. What is added joins a batch that can take it without changing the
+/// picture, one that comes no earlier than anything that it overlaps: of those, the one where it makes the
+/// fewest pixels read, unless a draw call of its own costs less. A material's piece joins the earliest.
 class DrawList {
 public:
     /// Quads of one texture that stay together.
@@ -63,9 +64,15 @@ public:
         bool isOpaque = false;
     };
 
+    /// Where the pieces would take more, fewer draw calls count for more than fewer pixels read.
+    static constexpr int kMostDrawCalls = 28;
+
     void Clear();
     void BeginPass(Pass pass);
     void Add(const Piece& piece);
+    /// Joins neighbouring batches, first those that read the fewest more pixels as one, until the frame takes
+    /// at most `kMostDrawCalls` or no more can be joined.
+    void Close();
 
     [[nodiscard]] std::span<const Pass> Passes() const { return passes_; }
     [[nodiscard]] std::span<const Batch> BatchesOf(const Pass& pass) const {
@@ -77,7 +84,6 @@ private:
     static constexpr int kColumns = 48;
     static constexpr int kRows = 27;
     static constexpr int kMixed = -1;
-
     /// Both corners count.
     struct Cells {
         glm::ivec2 first;
@@ -92,6 +98,10 @@ private:
     int OrdinaryBatchFor(const Piece& piece, float area, int earliest, int& source);
     int MaterialBatchFor(const Piece& piece, int earliest);
     Batch& OpenBatch();
+    /// Of the batch and the next, or infinity where they are in different passes or cannot be one.
+    [[nodiscard]] float CostOfJoiningAt(int first) const;
+    /// Draws the next batch as part of this one.
+    void Join(int first);
 
     std::vector<Pass> passes_;
     /// Those beyond `batchCount_` are kept for their memory.
@@ -103,6 +113,7 @@ private:
     /// written.
     int uniform_ = kMixed;
     Vec2 cellsPerPixel_;
+    std::vector<float> joiningCosts_;
 };
 
 }  // namespace brevanta

@@ -29,6 +29,7 @@ void ScenePainter::PaintFrame(DrawList& list) {
         if (camera->IsLive() && !camera->target) PaintPass(camera, list);
     }
     PaintPass(nullptr, list);
+    list.Close();
 }
 
 void ScenePainter::PaintTarget(const RenderTarget& target, DrawList& list) {
@@ -36,6 +37,7 @@ void ScenePainter::PaintTarget(const RenderTarget& target, DrawList& list) {
     for (const Camera* camera : Camera::InDrawingOrder()) {
         if (camera->target.get() == &target) PaintPass(camera, list);
     }
+    list.Close();
 }
 
 ScenePainter::Role ScenePainter::Learn(Component& component, KnownType& known) {

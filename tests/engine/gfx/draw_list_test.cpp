@@ -87,17 +87,25 @@ TEST_F(DrawListTest, SpritesAndLabelsInTurnTakeFewDrawCallsAndNoPixels) {
     EXPECT_THAT([] { Current<Renderer>().Capture(); }, ThrowsMessage<std::runtime_error>("No OpenGL"));
 }
 
-TEST_F(DrawListTest, CardsThatEachShowAPageOfTheirOwnShareDrawCalls) {
-    const SpriteRef card = Square(kBlue);
-    const SpriteRef badge = LoadSprite("kit/icon/coin");
-    for (int i = 0; i < 8; ++i) {
-        Object& placed = Place(screen, Rect::Around({200 + i * 220, 540}, {200, 300}));
-        placed.Add<Image>(card);
-        Place(placed, {{20, 60}, {180, 220}}).Add<Image>(Square({i / 8.f, 0, 0, 1}));
-        Place(placed, {{0, 240}, {60, 300}}).Add<Image>(badge);
-        Place(placed, {{0, 0}, {200, 50}}).Add<Text>(std::to_string(i));
+TEST_F(DrawListTest, ABatchTakesOnAnotherPageOnlyWhereThatReadsFewPixels) {
+    // Each square is a page of its own.
+    for (int i = 0; i < 2; ++i) Place(screen, Rect::Around({480 + i * 960, 600}, {900, 900})).Add<Image>(Square(kRed));
+    EXPECT_EQ(DrawCalls(), 2);
+    for (int i = 0; i < 16; ++i) {
+        Place(screen, Rect::Around({100 + i * 100, 60}, {40, 40})).Add<Image>(Square(kBlue));
     }
-    EXPECT_LE(DrawCalls(), 3);
+    EXPECT_EQ(DrawCalls(), 4) << "eight pages to a draw call";
+}
+
+TEST_F(DrawListTest, CardsThatEachShowAPageOfTheirOwnShareDrawCallsWhereTheyWouldTakeTooMany) {
+    const SpriteRef badge = LoadSprite("kit/icon/coin");
+    for (int i = 0; i < 60; ++i) {
+        Object& card = Place(screen, Rect::Around({100 + i % 10 * 190, 100 + i / 10 * 170}, {180, 160}));
+        card.Add<Image>(Square(kBlue));
+        Place(card, {{0, 0}, {60, 60}}).Add<Image>(badge);
+        Place(card, {{0, 120}, {180, 160}}).Add<Text>(std::to_string(i));
+    }
+    EXPECT_EQ(DrawCalls(), DrawList::kMostDrawCalls);
 }
 
 TEST_F(DrawListTest, MaterialsOfOneShaderShareDrawCallsAcrossWhatLiesBetween) {

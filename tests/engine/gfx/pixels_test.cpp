@@ -74,13 +74,14 @@ TEST_F(PixelsTest, BatchingNeverChangesWhatIsOnTop) {
     constexpr int kKinds = 11;
     for (int i = 0; i < kKinds; ++i) sprites.push_back(Square({i / 10.f, 1 - i / 10.f, 0, 1}));
     std::vector<Spot> spots;
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 180; ++i) {
         const int kind = i * i % 13 % kKinds;
         const Vec2 corner(i % 30 * 60, i / 30 * 60);
         Place(screen, {corner, corner + 100.f}).Add<Image>(sprites[kind]);
         spots.push_back({i % 30 * 60 + 20, i / 30 * 60 + 20, {kind / 10.f, 1 - kind / 10.f, 0, 1}});
     }
     ExpectSpots(spots);
+    EXPECT_EQ(DrawCalls(), DrawList::kMostDrawCalls) << "so that batches have been joined";
 }
 
 TEST_F(PixelsTest, ClipsFadesFillsAndSlices) {
