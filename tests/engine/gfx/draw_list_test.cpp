@@ -89,7 +89,8 @@ TEST_F(DrawListTest, SpritesAndLabelsInTurnTakeFewDrawCallsAndNoPixels) {
 
 TEST_F(DrawListTest, ABatchTakesOnAnotherPageOnlyWhereThatReadsFewPixels) {
     // Each square is a page of its own.
-    for (int i = 0; i < 2; ++i) Place(screen, Rect::Around({480 + i * 960, 600}, {900, 900})).Add<Image>(Square(kRed));
+    for (int i = 0; i < 2; ++i)
+        Place(screen, Rect::Around({480 + i * 960, 600}, {900, 900})).Add<Image>(Square(kRed));
     EXPECT_EQ(DrawCalls(), 2);
     for (int i = 0; i < 16; ++i) {
         Place(screen, Rect::Around({100 + i * 100, 60}, {40, 40})).Add<Image>(Square(kBlue));
