@@ -42,9 +42,11 @@ const std::shared_ptr<Texture>* MaterialTexture(const DrawList::Piece& piece, in
     return sprite ? &sprite->texture : nullptr;
 }
 
-/// How many pixels a batch reads, for all its textures.
-float ReadsOf(const Batch& batch) {
-    return batch.area * static_cast<float>(batch.textureCount);
+/// How many more pixels two sets of pixels read in one batch than each in a batch of its own: every pixel of
+/// a batch reads all of its textures.
+float ExtraReads(float area, int textures, float otherArea, int otherTextures, int joinedTextures) {
+    return (area + otherArea) * static_cast<float>(joinedTextures) - area * static_cast<float>(textures) -
+           otherArea * static_cast<float>(otherTextures);
 }
 
 /// The pixels more that drawing two neighbouring batches as one reads, or infinity where they cannot be one.
@@ -55,7 +57,7 @@ float CostOfJoining(const Batch& first, const Batch& second) {
         if (IndexIn(first, texture) == first.textureCount) ++textures;
     }
     if (textures > Batch::kMostTextures) return kNever;
-    return (first.area + second.area) * static_cast<float>(textures) - ReadsOf(first) - ReadsOf(second);
+    return ExtraReads(first.area, first.textureCount, second.area, second.textureCount, textures);
 }
 
 bool TakesMaterial(const Batch& batch, const DrawList::Piece& piece) {
@@ -145,19 +147,18 @@ void DrawList::Mark(const Cells& cells, int batch) {
 
 int DrawList::OrdinaryBatchFor(const Piece& piece, float area, int earliest, int& source) {
     const bool isOpaque = area > kLargeArea && piece.isOpaque;
-    // A batch of its own reads each of its pixels once.
-    float cheapest = kDrawCallCost + (piece.texture ? area : 0);
+    const int ownTextures = piece.texture ? 1 : 0;
+    float cheapest = kDrawCallCost;
     int chosen = -1;
     for (int i = earliest; i < batchCount_; ++i) {
         const Batch& batch = batches_[i];
         if (batch.shader || batch.isOpaque != isOpaque) continue;
         const bool hasTexture = SourceIn(batch, piece) >= 0;
         if (!hasTexture && batch.textureCount == Batch::kMostTextures) continue;
-        // Another texture is read at every pixel that the batch already has.
-        const float reads = hasTexture ? area * static_cast<float>(batch.textureCount)
-                                       : batch.area + area * static_cast<float>(batch.textureCount + 1);
-        if (reads < cheapest) {
-            cheapest = reads;
+        const int joinedTextures = batch.textureCount + (hasTexture ? 0 : 1);
+        const float extra = ExtraReads(batch.area, batch.textureCount, area, ownTextures, joinedTextures);
+        if (extra < cheapest) {
+            cheapest = extra;
             chosen = i;
         }
     }
