@@ -148,7 +148,8 @@ TEST_F(BakeTest, DrawingsThatMatchAPatternGetAScaleOrAPageOfTheirOwn) {
     EXPECT_EQ(atlas["panel"]["rect"][2], 20);
     EXPECT_EQ(atlas.Shown("icon/coin", 19.5, 19.5), kRed);
     EXPECT_EQ(atlas.Shown("icon/coin", 20, 20), kClear);
-    EXPECT_EQ(atlas.pages.size(), 4u);
+    EXPECT_EQ(atlas["icon/coin"]["page"], atlas["panel"]["page"]);
+    EXPECT_EQ(atlas.pages.size(), 3u);
 
     Put("art/a/atlas.json", R"({"apart": ["huose_*"]})");
     EXPECT_THAT(Bake(options).errors, ElementsAre(HasSubstr("apart: no drawing matches")));

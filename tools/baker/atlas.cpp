@@ -3,7 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <map>
-#include <tuple>
+#include <utility>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -40,12 +40,12 @@ int CellSide(int texels) {
 }
 
 /// Sprites share pages only within a group. The game loads a page when it first shows something on it, and
-/// seldom shows a cut-out drawing whole, so the wholes are not with their parts.
-using Group = std::tuple<bool, double, std::string>;
+/// seldom shows a cut-out drawing whole, so the wholes are not with their parts. Drawings of different scales
+/// share a page, as they are shown together: every page of a batch is read at each of its pixels.
+using Group = std::pair<bool, std::string>;
 
 Group GroupOf(const Sprite& sprite) {
-    return {sprite.HasParts(), sprite.scale,
-            sprite.isApart ? sprite.name.substr(0, sprite.name.find('#')) : ""};
+    return {sprite.HasParts(), sprite.isApart ? sprite.name.substr(0, sprite.name.find('#')) : ""};
 }
 
 /// A software driver compiles its shaders anew for a texture with a side that is a power of two.
