@@ -120,13 +120,17 @@ std::string MaterialFragment(const Shader& shader) {
 }  // namespace
 
 ShaderSource OrdinarySource(std::string_view textures) {
-    std::string body = "vec4 texel = vec4(1.0), other;\n";
+    // A software driver reads every texture of a batch at each pixel. Those that the pixel does not show are
+    // read at one place, which stays in the processor's cache, rather than at places all over them.
+    std::string body = "vec4 texel = vec4(1.0), other;\nbool isShown;\nvec2 at;\n";
     for (std::size_t i = 0; i < textures.size(); ++i) {
         const char* reading = textures[i] == 'f'
-                                  ? "vec4(clamp(texture(texture{}, textureUv).r * ink.y + ink.z, 0.0, 1.0))"
-                                  : "texture(texture{}, textureUv, kLevelBias)";
-        body += fmt::format("other = {};\ntexel = ink.x == sources[{}] ? other : texel;\n",
-                            fmt::format(fmt::runtime(reading), i), i);
+                                  ? "vec4(clamp(texture(texture{}, at).r * ink.y + ink.z, 0.0, 1.0))"
+                                  : "texture(texture{}, at, kLevelBias)";
+        body += fmt::format(
+            "isShown = ink.x == sources[{}];\nat = isShown ? textureUv : vec2(0.5);\nother = {};\ntexel = "
+            "isShown ? other : texel;\n",
+            i, fmt::format(fmt::runtime(reading), i));
     }
     return {
         "The ordinary shader", fmt::format("{}{}{}", kPreamble, kVertexInputs, kOrdinaryVertex),
