@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <ranges>
 #include <thread>
 
 #include <benchmark/benchmark.h>
@@ -10,12 +11,16 @@
 #include "app/game.h"
 #include "core/scene_names.h"
 #include "engine/base/clock.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/window/frame_loop.h"
 #include "engine/window/window.h"
 #include "playtest/bench/frame_meter.h"
 #include "playtest/bench/late_game.h"
+#include "playtest/screen.h"
+#include "playtest/target.h"
 #include "support/desktop.h"
+#include "ui/overlay/modal.h"
 
 namespace brevanta {
 namespace {
@@ -77,7 +82,30 @@ BENCHMARK(LaunchToFirstFrame)
     ->Iterations(8)
     ->Unit(benchmark::kMillisecond);
 
-/// The budget is 60 frames a second, and 50 ms for the worst.
+void TurnFor(FrameLoop& loop, Timer::duration duration) {
+    for (const auto start = Timer::now(); Timer::now() < start + duration;) loop.Turn();
+}
+
+/// Presses the close button of each popup that is open, as the player does who came back to look at the
+/// factory.
+void ClosePopups(FrameLoop& loop) {
+    constexpr int kDeepest = 4;
+    for (int closed = 0; Modal::IsAnyOpen(); ++closed) {
+        const auto controls = playtest::ReadScreen().controls;
+        const auto close = std::ranges::find_if(controls | std::views::reverse, [](const auto& control) {
+            return control.path.ends_with("/closeButton");
+        });
+        if (closed == kDeepest || close == controls.rend()) throw std::runtime_error("A popup stays open");
+        const Vec2 point = playtest::PointToPress(close->path);
+        Current<Input>().Push(TouchEvent{TouchEvent::Phase::Down, point});
+        loop.Turn();
+        Current<Input>().Push(TouchEvent{TouchEvent::Phase::Up, point});
+        TurnFor(loop, 1s);
+    }
+}
+
+/// The late factory; with `offer`, the offer that greets the returning player is left open over it. The
+/// budget is 60 frames a second, and 50 ms for the worst.
 void LateFactoryInTheWindow(benchmark::State& state) {
     const Desktop desktop(kDesktopSize);
     const TemporaryFolder data;
@@ -88,7 +116,8 @@ void LateFactoryInTheWindow(benchmark::State& state) {
     game.Start();
     FrameLoop loop(window, game.GetEngine());
     while (Current<Scenes>().ActiveName() != scene::kFactory) loop.Turn();
-    for (const auto arrival = Timer::now(); Timer::now() < arrival + 3s;) loop.Turn();
+    TurnFor(loop, 3s);
+    if (!state.range(0)) ClosePopups(loop);
 
     double worst = 0;
     for (auto _ : state) {
@@ -99,7 +128,13 @@ void LateFactoryInTheWindow(benchmark::State& state) {
     state.counters["frames"] = benchmark::Counter(state.iterations(), benchmark::Counter::kIsRate);
     state.counters["worstMs"] = 1000 * worst;
 }
-BENCHMARK(LateFactoryInTheWindow)->UseRealTime()->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(LateFactoryInTheWindow)
+    ->ArgName("offer")
+    ->Arg(false)
+    ->Arg(true)
+    ->UseRealTime()
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
 
 /// The budgets are 1% of a core, and 200 MiB for the whole program since its launch.
 void LateFactoryMinimised(benchmark::State& state) {
