@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <ranges>
 #include <thread>
 
 #include <benchmark/benchmark.h>
@@ -18,9 +17,7 @@
 #include "playtest/bench/frame_meter.h"
 #include "playtest/bench/late_game.h"
 #include "playtest/screen.h"
-#include "playtest/target.h"
 #include "support/desktop.h"
-#include "ui/overlay/modal.h"
 
 namespace brevanta {
 namespace {
@@ -86,22 +83,15 @@ void TurnFor(FrameLoop& loop, Timer::duration duration) {
     for (const auto start = Timer::now(); Timer::now() < start + duration;) loop.Turn();
 }
 
-/// Presses the close button of each popup that is open, as the player does who came back to look at the
-/// factory.
+/// Closes the popups that are open, as the player does who came back to look at the factory.
 void ClosePopups(FrameLoop& loop) {
-    constexpr int kDeepest = 4;
-    for (int closed = 0; Modal::IsAnyOpen(); ++closed) {
-        const auto controls = playtest::ReadScreen().controls;
-        const auto close = std::ranges::find_if(controls | std::views::reverse, [](const auto& control) {
-            return control.path.ends_with("/closeButton");
-        });
-        if (closed == kDeepest || close == controls.rend()) throw std::runtime_error("A popup stays open");
-        const Vec2 point = playtest::PointToPress(close->path);
+    playtest::ClosePopups([&loop](Vec2 fromTopLeft) {
+        const Vec2 point = playtest::Flipped(fromTopLeft);
         Current<Input>().Push(TouchEvent{TouchEvent::Phase::Down, point});
         loop.Turn();
         Current<Input>().Push(TouchEvent{TouchEvent::Phase::Up, point});
         TurnFor(loop, 1s);
-    }
+    });
 }
 
 /// The late factory; with `offer`, the offer that greets the returning player is left open over it. The

@@ -1,9 +1,14 @@
 #include "playtest/screen.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "engine/widgets/pointer.h"
+#include "playtest/play_error.h"
+#include "ui/overlay/modal.h"
 
 namespace brevanta::playtest {
 namespace {
@@ -39,6 +44,27 @@ ScreenContent ReadScreen() {
         content.controls.push_back({control.object->Path(), FromTopLeft(control.rect), control.isEnabled});
     }
     return content;
+}
+
+void ClosePopups(const std::function<void(Vec2 point)>& press) {
+    // The first that matches, and of its matches the last reachable, which is on top.
+    constexpr std::string_view kWaysOut[] = {"/close", "/Close", "/cancel", "/Cancel", "/okButton"};
+    constexpr int kDeepest = 4;
+    for (int closed = 0; Modal::IsAnyOpen(); ++closed) {
+        const auto controls = ReadScreen().controls;
+        std::optional<Vec2> point;
+        for (const std::string_view wayOut : kWaysOut) {
+            const auto found = std::find_if(
+                controls.rbegin(), controls.rend(),
+                [wayOut](const auto& control) { return control.path.find(wayOut) != std::string::npos; });
+            if (found != controls.rend()) {
+                point = found->rect.Center();
+                break;
+            }
+        }
+        if (closed == kDeepest || !point) throw PlayError("A popup cannot be closed");
+        press(*point);
+    }
 }
 
 }  // namespace brevanta::playtest

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,5 +41,9 @@ ScreenContent ReadScreen();
 
 /// Where a press reaches the control, from the top left. None while it is covered or off the screen.
 std::optional<Vec2> ReachablePoint(const Control& control);
+
+/// Presses the way out of each popup that is open, until none is: `press` is given a point from the top left,
+/// and lets the popup go. Throws `PlayError` when one stays open.
+void ClosePopups(const std::function<void(Vec2 point)>& press);
 
 }  // namespace brevanta::playtest

@@ -16,7 +16,7 @@
 #include "engine/system/temporary_folder.h"
 #include "playtest/bench/frame_meter.h"
 #include "playtest/bench/late_game.h"
-#include "ui/overlay/modal.h"
+#include "playtest/screen.h"
 
 namespace brevanta::playtest {
 namespace {
@@ -47,13 +47,10 @@ bool TapAny(Driver& game, std::string_view part) {
 }
 
 void ClosePopups(Driver& game) {
-    constexpr std::string_view kWaysOut[] = {"/close", "/Close", "/cancel", "/Cancel", "/okButton"};
-    constexpr int kDeepest = 4;
-    const auto tap = [&game](std::string_view name) { return TapAny(game, name); };
-    for (int closed = 0; Modal::IsAnyOpen(); ++closed) {
-        if (closed == kDeepest || std::ranges::none_of(kWaysOut, tap))
-            throw PlayError("A popup cannot be closed");
-    }
+    playtest::ClosePopups([&game](Vec2 point) {
+        game.Tap(point);
+        game.Wait(0.7);
+    });
 }
 
 FrameMeter::Figures WatchFactory(Driver& game, FrameMeter& meter, int seconds) {
