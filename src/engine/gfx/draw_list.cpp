@@ -28,11 +28,23 @@ int IndexIn(const Batch& batch, const std::shared_ptr<Texture>& texture) {
     return index;
 }
 
-/// Where the batch has the piece's texture, or -1.
-int SourceIn(const Batch& batch, const DrawList::Piece& piece) {
-    if (!piece.texture) return Ink::kNoTexture;
-    const int index = IndexIn(batch, *piece.texture);
-    return index < batch.textureCount ? index : -1;
+/// Where the batch has the texture, which it is given if it had not.
+int Take(Batch& batch, const std::shared_ptr<Texture>& texture) {
+    const int index = IndexIn(batch, texture);
+    if (index == batch.textureCount) batch.textures[batch.textureCount++] = texture;
+    return index;
+}
+
+/// Empties the batch, but keeps the memory of its lists for later frames.
+void Empty(Batch& batch) {
+    batch.quads.clear();
+    batch.vectors.clear();
+    batch = {.vectors = std::move(batch.vectors), .quads = std::move(batch.quads)};
+}
+
+/// Whether the batch shows the piece without another texture.
+bool HasTextureOf(const Batch& batch, const DrawList::Piece& piece) {
+    return !piece.texture || IndexIn(batch, *piece.texture) < batch.textureCount;
 }
 
 /// The texture that a batch with the piece's material has at `index`.
@@ -73,11 +85,7 @@ bool TakesMaterial(const Batch& batch, const DrawList::Piece& piece) {
 }  // namespace
 
 void DrawList::Clear() {
-    for (Batch& batch : std::span(batches_).first(batchCount_)) {
-        batch.quads.clear();
-        batch.vectors.clear();
-        batch = {.vectors = std::move(batch.vectors), .quads = std::move(batch.quads)};
-    }
+    for (Batch& batch : std::span(batches_).first(batchCount_)) Empty(batch);
     batchCount_ = 0;
     passes_.clear();
 }
@@ -153,7 +161,7 @@ int DrawList::OrdinaryBatchFor(const Piece& piece, float area, int earliest, int
     for (int i = earliest; i < batchCount_; ++i) {
         const Batch& batch = batches_[i];
         if (batch.shader || batch.isOpaque != isOpaque) continue;
-        const bool hasTexture = SourceIn(batch, piece) >= 0;
+        const bool hasTexture = HasTextureOf(batch, piece);
         if (!hasTexture && batch.textureCount == Batch::kMostTextures) continue;
         const int joinedTextures = batch.textureCount + (hasTexture ? 0 : 1);
         const float extra = ExtraReads(batch.area, batch.textureCount, area, ownTextures, joinedTextures);
@@ -164,11 +172,7 @@ int DrawList::OrdinaryBatchFor(const Piece& piece, float area, int earliest, int
     }
     Batch& batch = chosen >= 0 ? batches_[chosen] : OpenBatch();
     batch.isOpaque = isOpaque;
-    source = SourceIn(batch, piece);
-    if (source < 0) {
-        source = batch.textureCount;
-        batch.textures[batch.textureCount++] = *piece.texture;
-    }
+    source = piece.texture ? Take(batch, *piece.texture) : Ink::kNoTexture;
     return chosen >= 0 ? chosen : batchCount_ - 1;
 }
 
@@ -214,11 +218,8 @@ void DrawList::Join(int first) {
     Batch& batch = batches_[first];
     Batch& next = batches_[first + 1];
     std::array<std::uint8_t, Batch::kMostTextures> moved{};
-    for (int i = 0; i < next.textureCount; ++i) {
-        const int index = IndexIn(batch, next.textures[i]);
-        if (index == batch.textureCount) batch.textures[batch.textureCount++] = next.textures[i];
-        moved[i] = static_cast<std::uint8_t>(index);
-    }
+    for (int i = 0; i < next.textureCount; ++i)
+        moved[i] = static_cast<std::uint8_t>(Take(batch, next.textures[i]));
     const std::size_t start = batch.quads.size();
     batch.quads.insert(batch.quads.end(), next.quads.begin(), next.quads.end());
     for (Quad& quad : std::span(batch.quads).subspan(start)) {
@@ -229,8 +230,7 @@ void DrawList::Join(int first) {
     batch.area += next.area;
 
     // The joined batch goes to the end, where its memory waits for later frames.
-    next.quads.clear();
-    next = {.vectors = std::move(next.vectors), .quads = std::move(next.quads)};
+    Empty(next);
     std::rotate(batches_.begin() + first + 1, batches_.begin() + first + 2, batches_.begin() + batchCount_);
     --batchCount_;
     for (Pass& pass : passes_) {
