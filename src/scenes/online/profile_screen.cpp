@@ -36,12 +36,14 @@ void AddPortrait(Object& panel, ProfilePopup& profile) {
     profile.leaderboardButton = ranks.Owner();
 }
 
-/// A machine that is not there yet leaves its outline and a lock.
+/// A machine that is not there yet leaves its outline and a lock. The outlines share a small page, as the
+/// machines' own pictures have a page each.
 void AddSlot(Object& grid, ProfilePopup& profile, int index) {
     const int material = index + 1;
-    const std::string picture = Machines().Design(material).PictureAt(1);
+    const MachineDesign& design = Machines().Design(material);
+    const std::string picture = design.PictureAt(1);
     Object& slot = Plate(grid, fmt::format("Slot{}", material), "inset", {.size = kSlot}).Owner();
-    Picture(slot, "Outline", picture, {{0, 22}, {170, 170}}).color = kBlack.WithAlpha(0.16f);
+    Picture(slot, "Outline", "outlines/" + design.rig, {{0, 22}, {170, 170}}).color = kBlack.WithAlpha(0.16f);
     Picture(slot, "Lock", IconPath("lock"), {{0, -80}, {52, 52}});
 
     Object& machine = Plate(slot, "Machine", "card", {.size = kSlot}).Owner();
