@@ -116,7 +116,7 @@ void DrawList::Add(const Piece& piece) {
     }
     batch.area += area;
     const std::size_t first = batch.quads.size();
-    for (const Quad& quad : piece.quads) batch.quads.push_back(quad);
+    batch.quads.insert(batch.quads.end(), piece.quads.begin(), piece.quads.end());
     if (source == 0) return;
     for (Quad& quad : std::span(batch.quads).subspan(first)) {
         for (Vertex& corner : quad) corner.ink.source = static_cast<std::uint8_t>(source);
@@ -222,10 +222,11 @@ void DrawList::Join(int first) {
         moved[i] = static_cast<std::uint8_t>(Take(batch, next.textures[i]));
     const std::size_t start = batch.quads.size();
     batch.quads.insert(batch.quads.end(), next.quads.begin(), next.quads.end());
+    // The corners of a quad show one texture.
     for (Quad& quad : std::span(batch.quads).subspan(start)) {
-        for (Vertex& corner : quad) {
-            if (corner.ink.source != Ink::kNoTexture) corner.ink.source = moved[corner.ink.source];
-        }
+        const std::uint8_t source = quad[0].ink.source;
+        if (source == Ink::kNoTexture || moved[source] == source) continue;
+        for (Vertex& corner : quad) corner.ink.source = moved[source];
     }
     batch.area += next.area;
 

@@ -61,10 +61,17 @@ private:
         Role role = Role::Other;
     };
 
+    /// A type whose place is taken goes to the next free one.
     Role RoleOf(Component& component) {
         const std::type_info* type = &typeid(component);
-        KnownType& known = knownTypes_[reinterpret_cast<std::uintptr_t>(type) % knownTypes_.size()];
-        return known.type == type ? known.role : Learn(component, known);
+        const std::size_t home = reinterpret_cast<std::uintptr_t>(type) % knownTypes_.size();
+        for (std::size_t place = home, tried = 0; tried < knownTypes_.size(); ++tried) {
+            KnownType& known = knownTypes_[place];
+            if (known.type == type) return known.role;
+            if (!known.type) return Learn(component, known);
+            place = place + 1 == knownTypes_.size() ? 0 : place + 1;
+        }
+        return Learn(component, knownTypes_[home]);
     }
     static Role Learn(Component& component, KnownType& known);
     void Gather();
