@@ -88,8 +88,11 @@ FrameMeter::Figures TourPopups(Driver& game, FrameMeter& meter, int /*seconds*/)
         if (isAnotherMachine || !TapAny(game, control.path)) continue;
         ClosePopups(game);
         const FrameMeter::Figures figures = meter.Take();
-        Log::Info("{}: {:.1f} ms at worst, {} draw calls, {:.0f} MiB", control.path, figures.frameWorst,
-                  figures.drawCalls, PeakMemory());
+        // Frames that are not drawn cost little; only those that are tell what a popup costs.
+        if (meter.Draws()) {
+            Log::Info("{}: {:.1f} ms at worst, {} draw calls, {:.0f} MiB", control.path, figures.frameWorst,
+                      figures.drawCalls, PeakMemory());
+        }
         worst = {std::max(worst.updateMean, figures.updateMean), std::max(worst.updateP99, figures.updateP99),
                  std::max(worst.frameMean, figures.frameMean), std::max(worst.frameWorst, figures.frameWorst),
                  std::max(worst.drawCalls, figures.drawCalls)};

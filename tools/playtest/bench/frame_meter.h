@@ -30,6 +30,7 @@ public:
     explicit FrameMeter(bool draws) : draws_(draws) {}
 
     void RunFrame(const std::function<void()>& step);
+    [[nodiscard]] bool Draws() const { return draws_; }
 
     /// Of the frames since the last call, of which there must be one.
     Figures Take();
