@@ -119,14 +119,14 @@ FrameMeter::Figures Play(Case play, Launch launch, int seconds, FrameMeter meter
     return figures;
 }
 
-/// Of plays without the driver, that whose mean update is the middle one. Such a play is over in a fraction
-/// of a second, and a machine that shares its processors with others has slow spells as long as that.
-FrameMeter::Figures MiddlePlayAlone(Case play, const Launch& launch, int seconds) {
+/// Of several plays without the driver, that whose mean update is the lowest. Such a play is over in a
+/// fraction of a second, and a machine that shares its processors with others has slow spells as long as
+/// that; they only ever add time.
+FrameMeter::Figures FastestPlayAlone(Case play, const Launch& launch, int seconds) {
     constexpr int kPlays = 5;
     std::vector<FrameMeter::Figures> plays;
     for (int i = 0; i < kPlays; ++i) plays.push_back(Play(play, launch, seconds, FrameMeter(false)));
-    std::ranges::sort(plays, {}, &FrameMeter::Figures::updateMean);
-    return plays[kPlays / 2];
+    return std::ranges::min(plays, {}, &FrameMeter::Figures::updateMean);
 }
 
 }  // namespace
@@ -141,7 +141,7 @@ void RunBench(Launch launch, const BenchOptions& options, std::ostream& out) {
     for (const std::string& name : options.cases) {
         // A software driver empties the processor's caches in every frame, so the game is also played without
         // it.
-        const FrameMeter::Figures alone = MiddlePlayAlone(kCases.at(name), launch, options.seconds);
+        const FrameMeter::Figures alone = FastestPlayAlone(kCases.at(name), launch, options.seconds);
         ResetPeakMemory();
         const FrameMeter::Figures drawn = Play(kCases.at(name), launch, options.seconds, FrameMeter(true));
 
