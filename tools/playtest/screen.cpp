@@ -46,24 +46,26 @@ ScreenContent ReadScreen() {
     return content;
 }
 
+const ScreenContent::Control* LastWhosePathHolds(const std::vector<ScreenContent::Control>& controls,
+                                                 std::string_view part) {
+    const auto found = std::find_if(controls.rbegin(), controls.rend(), [part](const auto& control) {
+        return control.path.find(part) != std::string::npos;
+    });
+    return found == controls.rend() ? nullptr : &*found;
+}
+
 void ClosePopups(const std::function<void(Vec2 point)>& press) {
-    // The first that matches, and of its matches the last reachable, which is on top.
+    // The first way out that the screen has, and of its controls the one on top.
     constexpr std::string_view kWaysOut[] = {"/close", "/Close", "/cancel", "/Cancel", "/okButton"};
     constexpr int kDeepest = 4;
     for (int closed = 0; Modal::IsAnyOpen(); ++closed) {
         const auto controls = ReadScreen().controls;
-        std::optional<Vec2> point;
-        for (const std::string_view wayOut : kWaysOut) {
-            const auto found = std::find_if(
-                controls.rbegin(), controls.rend(),
-                [wayOut](const auto& control) { return control.path.find(wayOut) != std::string::npos; });
-            if (found != controls.rend()) {
-                point = found->rect.Center();
-                break;
-            }
+        const ScreenContent::Control* wayOut = nullptr;
+        for (const std::string_view part : kWaysOut) {
+            if ((wayOut = LastWhosePathHolds(controls, part))) break;
         }
-        if (closed == kDeepest || !point) throw PlayError("A popup cannot be closed");
-        press(*point);
+        if (closed == kDeepest || !wayOut) throw PlayError("A popup cannot be closed");
+        press(wayOut->rect.Center());
     }
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -41,6 +42,11 @@ ScreenContent ReadScreen();
 
 /// Where a press reaches the control, from the top left. None while it is covered or off the screen.
 std::optional<Vec2> ReachablePoint(const Control& control);
+
+/// The last of the controls whose path holds `part`, which lies on top of the others; null when there is
+/// none.
+const ScreenContent::Control* LastWhosePathHolds(const std::vector<ScreenContent::Control>& controls,
+                                                 std::string_view part);
 
 /// Presses the way out of each popup that is open, until none is: `press` is given a point from the top left,
 /// and lets the popup go. Throws `PlayError` when one stays open.

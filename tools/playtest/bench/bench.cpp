@@ -38,10 +38,8 @@ void AwaitScene(Driver& game, std::string_view scene, double settlingSeconds) {
 /// Taps the last of the reachable controls whose path holds `part`, if there is one.
 bool TapAny(Driver& game, std::string_view part) {
     const auto controls = game.Screen().controls;
-    const auto found = std::find_if(controls.rbegin(), controls.rend(), [part](const auto& control) {
-        return control.path.find(part) != std::string::npos;
-    });
-    if (found == controls.rend()) return false;
+    const ScreenContent::Control* found = LastWhosePathHolds(controls, part);
+    if (!found) return false;
     game.Tap(found->rect.Center());
     game.Wait(0.7);
     return true;
